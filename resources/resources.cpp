@@ -1,0 +1,7 @@
+#include "integrali/resources.h"
+
+namespace integrali::risorse {
+
+void inizializza() {}
+
+}  // namespace integrali::risorse
