@@ -10,8 +10,9 @@ namespace integrali::detail {
 
 // One evaluation: somma of passo * valore for z from z1 + 0.0001 while z <= z2,
 // z advancing by repeated addition of 0.000001. Reports its course; a failure
-// stops it at once and is recorded with the z of the failing iteration.
-template <class Riga>
+// stops it at once and is recorded with the z of the failing iteration, and
+// somma then holds what was summed before it.
+template <template <class> class Riga>
 Dettaglio somma(double z1, double z2, double n) noexcept {
     const double passo = 0.000001;
     double somma = 0.0;
@@ -23,21 +24,31 @@ Dettaglio somma(double z1, double z2, double n) noexcept {
     Dettaglio d;
     d.prima_z = inizio;
     double z = inizio;
-    double ultima = 0.0;
     std::int64_t iterazioni = 0;
     try {
-        while (z <= fine) {
-            const double valore = Riga::valore(z, n);
-            const double prodotto = valore * passo;
-            if (!std::isfinite(prodotto)) fallisci(TipoErrore::ErroreVirgolaMobile, Fase::Prodotto);
-            somma = prodotto + somma;
-            if (!std::isfinite(somma)) fallisci(TipoErrore::ErroreVirgolaMobile, Fase::Somma);
-            ++iterazioni;
-            ultima = z;
-            const double prossima = z + incremento;
-            // From 2^34 on the addition gives z back and the loop could never end.
-            if (prossima == z) fallisci(TipoErrore::Overflow, Fase::Avanzamento);
-            z = prossima;
+        if (z <= fine) {
+            for (;;) {
+                const double valore = Riga<Diretto>::valore(z, n);
+                const double prodotto = valore * passo;
+                const double nuova = prodotto + somma;
+                // The status tests. A failing step of the integrand, a product
+                // or a sum out of range all leave the sum not finite.
+                if (!std::isfinite(nuova)) [[unlikely]] {
+                    Riga<Controllato>::valore(z, n);  // raises the integrand's own error
+                    fallisci(TipoErrore::ErroreVirgolaMobile,
+                             std::isfinite(prodotto) ? Fase::Somma : Fase::Prodotto);
+                }
+                somma = nuova;
+                ++iterazioni;
+                const double prossima = z + incremento;
+                if (!(prossima <= fine)) break;
+                // From 2^34 on the addition gives z back and the loop could never end.
+                if (prossima == z) [[unlikely]] {
+                    fallisci(TipoErrore::Overflow, Fase::Avanzamento);
+                }
+                z = prossima;
+            }
+            d.ultima_z = z;
         }
     } catch (const Guasto& g) {
         d.fallita = true;
@@ -46,7 +57,6 @@ Dettaglio somma(double z1, double z2, double n) noexcept {
         d.z_fallita = z;
     }
     d.iterazioni = iterazioni;
-    d.ultima_z = ultima;
     d.somma = somma;
     return d;
 }

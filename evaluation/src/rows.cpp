@@ -6,7 +6,7 @@
 namespace integrali {
 namespace {
 
-template <class Riga>
+template <template <class> class Riga>
 std::string procedura(double z1, double z2, double n, const Formato& formato) {
     const Dettaglio d = detail::somma<Riga>(z1, z2, n);
     if (d.fallita) throw ErroreRuntime(d.tipo, d.fase);
