@@ -16,7 +16,7 @@ INTEGRALI_PACKAGES_TEST=(
   "${INTEGRALI_PACKAGES_RUN[@]}"
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils
-  binutils-mingw-w64-x86-64
+  binutils-mingw-w64-x86-64 cpp
 )
 
 integrali_install() {
