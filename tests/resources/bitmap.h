@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "binary.h"
 
 namespace integrali::test {
@@ -81,6 +83,18 @@ class Bitmap {
  private:
   Bytes file_;
 };
+
+// Checks that the ink found in `search` (which holds this element and nothing else)
+// lies inside `box`; typed text must also be pure black on white.
+inline void expect_inside_box(const Bitmap& bitmap, const char* what, const Box& search, const Box& box,
+                              bool typed) {
+  const auto ink = bitmap.ink_box(search);
+  ASSERT_TRUE(ink.has_value()) << what << " is missing";
+  EXPECT_TRUE(box.contains(*ink)) << what << ": ink " << *ink << " outside " << box;
+  if (typed) {
+    EXPECT_TRUE(bitmap.black_and_white(box)) << what << " has grey edges";
+  }
+}
 
 // A test-name form of a description: letters and digits kept, the rest "_".
 inline std::string test_name(const char* what) {

@@ -23,12 +23,7 @@ class IntegralSignPart : public ::testing::TestWithParam<Part> {};
 
 TEST_P(IntegralSignPart, LiesInsideItsBox) {
   const Part& p = GetParam();
-  const auto ink = picture().ink_box(p.search);
-  ASSERT_TRUE(ink.has_value()) << p.what << " is missing";
-  EXPECT_TRUE(p.box.contains(*ink)) << p.what << ": ink " << *ink << " outside " << p.box;
-  if (p.typed) {
-    EXPECT_TRUE(picture().black_and_white(p.box)) << p.what << " has grey edges";
-  }
+  expect_inside_box(picture(), p.what, p.search, p.box, p.typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

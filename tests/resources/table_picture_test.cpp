@@ -1,5 +1,5 @@
 // The table picture: grey only, every element inside its place, the rows level with the
-// option buttons of the calculator window, and the areas under the domain hints blank.
+// option buttons of the calculator window, and blank where other controls cover it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,12 +39,7 @@ class TableElement : public ::testing::TestWithParam<Element> {};
 
 TEST_P(TableElement, LiesInsideItsBox) {
   const Element& e = GetParam();
-  const auto ink = table().ink_box(e.box.grown(kRing));
-  ASSERT_TRUE(ink.has_value()) << e.what << " is missing";
-  EXPECT_TRUE(e.box.contains(*ink)) << e.what << ": ink " << *ink << " outside " << e.box;
-  if (e.typed) {
-    EXPECT_TRUE(table().black_and_white(e.box)) << e.what << " has grey edges";
-  }
+  expect_inside_box(table(), e.what, e.box.grown(kRing), e.box, e.typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,11 +87,13 @@ TEST(TablePicture, OptionButtonsStandLevelWithTheirRows) {
   }
 }
 
-// The domain hints of the calculator window cover these areas. Only the lowest three
-// rows of the last one meet ink: the upper tips of row 8's condition.
-TEST(TablePicture, HintAreasAreBlank) {
+// Controls of the two windows that lie over the picture: the five domain hints of the
+// calculator window, its "selezione" heading and "Calcolo" button, and the start
+// window's button. Only the lowest three rows under the row 8 hint meet ink: the upper
+// tips of that row's condition.
+TEST(TablePicture, AreasUnderOtherControlsAreBlank) {
   struct Area {
-    const char* hint;
+    const char* control;
     Box box;
     std::set<int> ink_rows;
   };
@@ -104,7 +101,10 @@ TEST(TablePicture, HintAreasAreBlank) {
                         {"0 <= z*z < 1 (row 3)", {720, 815, 160, 179}, {}},
                         {"z >=1 (row 5)", {744, 808, 296, 320}, {}},
                         {"0 <= z*z < 1 (row 6)", {664, 759, 360, 379}, {}},
-                        {"0 <= z*z < 1 (row 8)", {768, 863, 496, 515}, {513, 514, 515}}};
+                        {"0 <= z*z < 1 (row 8)", {768, 863, 496, 515}, {513, 514, 515}},
+                        {"selezione", {0, 16, 8, 32}, {}},
+                        {"Calcolo", {800, 888, 552, 562}, {}},
+                        {"Selezione e calcoli", {784, 888, 24, 72}, {}}};
   for (const Area& area : areas) {
     std::set<int> rows;
     for (int y = area.box.y0; y <= area.box.y1; ++y) {
@@ -112,7 +112,7 @@ TEST(TablePicture, HintAreasAreBlank) {
         if (table().ink(x, y)) rows.insert(y);
       }
     }
-    EXPECT_EQ(rows, area.ink_rows) << area.hint;
+    EXPECT_EQ(rows, area.ink_rows) << area.control;
   }
 }
 
