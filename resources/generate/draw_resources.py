@@ -217,6 +217,22 @@ FORMULAS = [
 # "(n != -1)" after the formulas of rows 7 and 8. Row 8's stands on the main line with
 # its top at the box top, where the domain hint above it overlaps its upper tips.
 CONDITIONS = [((774, 861, 458, 473), False), ((779, 866, 513, 536), True)]
+# the condition plain and with thin spaces around the sign, for a box too low for its width
+CONDITION_SPACINGS = ["", r"\,"]
+
+
+def condition(box):
+    """The condition as large as fits the box; among equally large ones the widest."""
+    def variant(spacing):
+        return lambda s: math(rf"(n {spacing}\neq{spacing} -1)", s)
+    candidates = []
+    for spacing in CONDITION_SPACINGS:
+        for size in sorted(MATH_SIZES, reverse=True):
+            ink = variant(spacing)(size)
+            if fits(ink, box):
+                candidates.append((size, ink.width, ink))
+                break
+    return max(candidates, key=lambda c: c[:2])[2]
 
 INTEGRAL_HEIGHT = 50
 
@@ -303,7 +319,7 @@ def table_picture():
     for tex, box, equals_y in FORMULAS:
         draw_formula(canvas, tex, box, equals_y)
     for box, top_aligned in CONDITIONS:
-        ink = largest_fitting(lambda s: math(r"(n \neq -1)", s), box, MATH_SIZES)
+        ink = condition(box)
         canvas.put_in_box(ink, box, top=box[2] if top_aligned else None)
     return canvas.grey
 

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <set>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bitmap.h"
 
@@ -83,6 +86,46 @@ TEST(TablePicture, OptionButtonsStandLevelWithTheirRows) {
     ASSERT_TRUE(ink.has_value()) << "row " << number;
     EXPECT_LE(std::abs(ink->centre_y() - row.button_centre_y), 5.0)
         << "row " << number << ": text centre " << ink->centre_y();
+    ++number;
+  }
+}
+
+// The ink rows of column x within rows y0-y1, as runs (first row, last row).
+std::vector<std::pair<int, int>> ink_runs(int x, int y0, int y1) {
+  std::vector<std::pair<int, int>> runs;
+  for (int y = y0; y <= y1; ++y) {
+    if (table().grey(x, y) >= 160) continue;  // soft edges do not count
+    if (!runs.empty() && runs.back().second == y - 1) {
+      runs.back().second = y;
+    } else {
+      runs.emplace_back(y, y);
+    }
+  }
+  return runs;
+}
+
+// The first equals sign of each formula: the first place where two thin bars run
+// unchanged across 9 columns. Its centre lies on the row's centre line.
+TEST(TablePicture, EqualsSignsStandOnTheCentreLines) {
+  struct Formula {
+    Box box;
+    double equals_centre_y;
+  };
+  const Formula formulas[] = {{{242, 652, 35, 87}, 61},    {{233, 644, 96, 147}, 121}, {{223, 677, 158, 207}, 181},
+                              {{216, 713, 217, 270}, 244}, {{208, 714, 283, 335}, 308}, {{203, 615, 346, 399}, 372},
+                              {{202, 769, 411, 472}, 445}, {{200, 756, 497, 550}, 524}};
+  int number = 1;
+  for (const Formula& f : formulas) {
+    std::optional<double> centre;
+    for (int x = f.box.x0; x + 8 <= f.box.x1 && !centre; ++x) {
+      const auto runs = ink_runs(x, f.box.y0, f.box.y1);
+      const bool bars = runs.size() == 2 && runs[0].second - runs[0].first <= 2 && runs[1].second - runs[1].first <= 2;
+      bool unchanged = bars;
+      for (int d = 1; d <= 8 && unchanged; ++d) unchanged = ink_runs(x + d, f.box.y0, f.box.y1) == runs;
+      if (unchanged) centre = (runs[0].first + runs[1].second) / 2.0;
+    }
+    ASSERT_TRUE(centre.has_value()) << "no equals sign in row " << number;
+    EXPECT_NEAR(*centre, f.equals_centre_y, 1.0) << "row " << number;
     ++number;
   }
 }
