@@ -23,15 +23,18 @@ import matplotlib
 
 matplotlib.use("Agg")
 import numpy as np  # noqa: E402
+from matplotlib import font_manager  # noqa: E402
 from matplotlib.font_manager import FontProperties  # noqa: E402
 from matplotlib.mathtext import MathTextParser  # noqa: E402
 from PIL import Image, ImageDraw, ImageFont  # noqa: E402
 
 OUT = Path(__file__).resolve().parent.parent
-TYPED_FONT = "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"
 WHITE = 255
 
 matplotlib.rcParams["mathtext.fontset"] = "cm"
+# the typed text's face: Liberation Serif Bold
+TYPED_FONT = font_manager.findfont(FontProperties(family="Liberation Serif", weight="bold"),
+                                   fallback_to_default=False)
 _math = MathTextParser("agg")
 
 
@@ -45,7 +48,6 @@ class Ink:
         cols = np.nonzero((grey < WHITE).any(axis=0))[0]
         self.grey = grey[rows[0]:rows[-1] + 1, cols[0]:cols[-1] + 1]
         self.baseline = baseline - rows[0]
-        self.lead = cols[0]  # blank columns cut off on the left
 
     @property
     def width(self):
@@ -238,6 +240,7 @@ INTEGRAL_HEIGHT = 50
 
 
 def left_text(parts, box):
+    """A row's left text; in rows 7 and 8 with the z to the n as large as the box takes."""
     if len(parts) == 1:
         return typed(parts[0], TYPED_SIZE)
     gap = int(round(ImageFont.truetype(TYPED_FONT, TYPED_SIZE).getlength(" ")))
@@ -258,8 +261,10 @@ def equals_offset(size):
 
 def formula(tex, box, equals_y, size):
     """Lays out one formula at a font size: the large integral sign, then the formula,
-    whose equals sign is centred on `equals_y`. Returns (canvas pieces, ink box) in
-    picture coordinates relative to the box's left edge, or None if it does not fit."""
+    whose equals sign is centred on `equals_y`; in rows 7 and 8 a second large sign
+    stands in the room left at INNER_INTEGRAL. Returns the pieces as (ink, x, y), x
+    counted from the left of the ink, and the width of the ink, or None if it leaves
+    the box."""
     x0, x1, y0, y1 = box
     before, _, after = tex.partition(INNER_INTEGRAL)
     sign = integral_sign(min(INTEGRAL_HEIGHT, y1 - y0 - 1))
