@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,12 +31,49 @@ TEST(TablePicture, EveryPixelIsGrey) {
   EXPECT_EQ(coloured, 0);
 }
 
+// The eight rows: where the left text and the formula lie, the centre line of the
+// formula's equals sign, and the centre of the row's option button in the calculator
+// window, in picture pixels (button top + 12).
+struct Row {
+  const char* what;
+  Box left_text;
+  Box formula;
+  double equals_centre_y;
+  double button_centre_y;
+};
+
+constexpr Row kRows[] = {
+    {"row 1", {36, 153, 53, 68}, {242, 652, 35, 87}, 61, 60},
+    {"row 2", {33, 150, 113, 129}, {233, 644, 96, 147}, 121, 124},
+    {"row 3", {21, 137, 177, 192}, {223, 677, 158, 207}, 181, 180},
+    {"row 4", {23, 156, 234, 249}, {216, 713, 217, 270}, 244, 244},
+    {"row 5", {18, 149, 302, 317}, {208, 714, 283, 335}, 308, 308},
+    {"row 6", {7, 136, 367, 382}, {203, 615, 346, 399}, 372, 372},
+    {"row 7", {7, 148, 425, 446}, {202, 769, 411, 472}, 445, 436},
+    {"row 8", {7, 152, 511, 531}, {200, 756, 497, 550}, 524, 524},
+};
+
 struct Element {
   const char* what;
   Box box;
   bool typed;  // typed text only: pure black on white
   friend void PrintTo(const Element& e, std::ostream* out) { *out << e.what; }
 };
+
+std::vector<Element> left_texts() {
+  std::vector<Element> elements;
+  // in rows 7 and 8 the z to the n is set in the formulas' typeface, with soft edges
+  for (int i = 0; i < 8; ++i) elements.push_back({kRows[i].what, kRows[i].left_text, i < 6});
+  return elements;
+}
+
+std::vector<Element> formulas() {
+  std::vector<Element> elements;
+  for (const Row& row : kRows) elements.push_back({row.what, row.formula, false});
+  elements.push_back({"row 7 condition", {774, 861, 458, 473}, false});
+  elements.push_back({"row 8 condition", {779, 866, 513, 536}, false});
+  return elements;
+}
 
 class TableElement : public ::testing::TestWithParam<Element> {};
 
@@ -50,43 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Element{"funzione", {51, 117, 9, 20}, true},
                       Element{"integrale indefinito", {314, 465, 7, 22}, true}),
     NamedAfterWhat());
+INSTANTIATE_TEST_SUITE_P(LeftTexts, TableElement, ::testing::ValuesIn(left_texts()), NamedAfterWhat());
+INSTANTIATE_TEST_SUITE_P(Formulas, TableElement, ::testing::ValuesIn(formulas()), NamedAfterWhat());
 
-INSTANTIATE_TEST_SUITE_P(
-    LeftTexts, TableElement,
-    ::testing::Values(Element{"row 1", {36, 153, 53, 68}, true}, Element{"row 2", {33, 150, 113, 129}, true},
-                      Element{"row 3", {21, 137, 177, 192}, true}, Element{"row 4", {23, 156, 234, 249}, true},
-                      Element{"row 5", {18, 149, 302, 317}, true}, Element{"row 6", {7, 136, 367, 382}, true},
-                      // z to the n is set in the formulas' typeface, with soft edges
-                      Element{"row 7", {7, 148, 425, 446}, false}, Element{"row 8", {7, 152, 511, 531}, false}),
-    NamedAfterWhat());
-
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, TableElement,
-    ::testing::Values(Element{"row 1", {242, 652, 35, 87}, false}, Element{"row 2", {233, 644, 96, 147}, false},
-                      Element{"row 3", {223, 677, 158, 207}, false}, Element{"row 4", {216, 713, 217, 270}, false},
-                      Element{"row 5", {208, 714, 283, 335}, false}, Element{"row 6", {203, 615, 346, 399}, false},
-                      Element{"row 7", {202, 769, 411, 472}, false}, Element{"row 8", {200, 756, 497, 550}, false},
-                      Element{"row 7 condition", {774, 861, 458, 473}, false},
-                      Element{"row 8 condition", {779, 866, 513, 536}, false}),
-    NamedAfterWhat());
-
-// The left text of each row against the centre of its option button in the calculator
-// window, in picture pixels (button top + 12).
 TEST(TablePicture, OptionButtonsStandLevelWithTheirRows) {
-  struct Row {
-    Box left_text;
-    double button_centre_y;
-  };
-  const Row rows[] = {{{36, 153, 53, 68}, 60},    {{33, 150, 113, 129}, 124}, {{21, 137, 177, 192}, 180},
-                      {{23, 156, 234, 249}, 244}, {{18, 149, 302, 317}, 308}, {{7, 136, 367, 382}, 372},
-                      {{7, 148, 425, 446}, 436},  {{7, 152, 511, 531}, 524}};
-  int number = 1;
-  for (const Row& row : rows) {
+  for (const Row& row : kRows) {
     const auto ink = table().ink_box(row.left_text.grown(kRing));
-    ASSERT_TRUE(ink.has_value()) << "row " << number;
-    EXPECT_LE(std::abs(ink->centre_y() - row.button_centre_y), 5.0)
-        << "row " << number << ": text centre " << ink->centre_y();
-    ++number;
+    ASSERT_TRUE(ink.has_value()) << row.what;
+    EXPECT_LE(std::abs(ink->centre_y() - row.button_centre_y), 5.0) << row.what << ": text centre " << ink->centre_y();
   }
 }
 
@@ -107,26 +115,18 @@ std::vector<std::pair<int, int>> ink_runs(int x, int y0, int y1) {
 // The first equals sign of each formula: the first place where two thin bars run
 // unchanged across 9 columns. Its centre lies on the row's centre line.
 TEST(TablePicture, EqualsSignsStandOnTheCentreLines) {
-  struct Formula {
-    Box box;
-    double equals_centre_y;
-  };
-  const Formula formulas[] = {{{242, 652, 35, 87}, 61},    {{233, 644, 96, 147}, 121}, {{223, 677, 158, 207}, 181},
-                              {{216, 713, 217, 270}, 244}, {{208, 714, 283, 335}, 308}, {{203, 615, 346, 399}, 372},
-                              {{202, 769, 411, 472}, 445}, {{200, 756, 497, 550}, 524}};
-  int number = 1;
-  for (const Formula& f : formulas) {
+  for (const Row& row : kRows) {
+    const Box& f = row.formula;
     std::optional<double> centre;
-    for (int x = f.box.x0; x + 8 <= f.box.x1 && !centre; ++x) {
-      const auto runs = ink_runs(x, f.box.y0, f.box.y1);
+    for (int x = f.x0; x + 8 <= f.x1 && !centre; ++x) {
+      const auto runs = ink_runs(x, f.y0, f.y1);
       const bool bars = runs.size() == 2 && runs[0].second - runs[0].first <= 2 && runs[1].second - runs[1].first <= 2;
       bool unchanged = bars;
-      for (int d = 1; d <= 8 && unchanged; ++d) unchanged = ink_runs(x + d, f.box.y0, f.box.y1) == runs;
+      for (int d = 1; d <= 8 && unchanged; ++d) unchanged = ink_runs(x + d, f.y0, f.y1) == runs;
       if (unchanged) centre = (runs[0].first + runs[1].second) / 2.0;
     }
-    ASSERT_TRUE(centre.has_value()) << "no equals sign in row " << number;
-    EXPECT_NEAR(*centre, f.equals_centre_y, 1.0) << "row " << number;
-    ++number;
+    ASSERT_TRUE(centre.has_value()) << "no equals sign in " << row.what;
+    EXPECT_NEAR(*centre, row.equals_centre_y, 1.0) << row.what;
   }
 }
 
