@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QColor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -63,6 +64,28 @@ private:
     std::function<void()> closed_;
 };
 
+// The option buttons directly on a window form one group. Qt lets only the
+// focused button of such a group keep its place in the Tab chain; here every
+// button keeps it, so Tab visits each option in the focus order.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QRadioButton::focusInEvent(event);
+        for (auto* sibling : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            sibling->setFocusPolicy(Qt::StrongFocus);
+        }
+    }
+};
+
+// A self-sizing label takes the size of its caption on one line in its font.
+void SizeToCaption(QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    label.resize(metrics.horizontalAdvance(label.text()), metrics.height());
+}
+
 void SetColours(QWidget& widget, const ControlLayout& row) {
     QPalette palette = widget.palette();
     if (row.fore) {
@@ -112,7 +135,7 @@ QWidget* MakeControl(QWidget* parent, const ControlLayout& row) {
         text_box->setText(FromUtf8(row.caption));
         return text_box;
     }
-    case Kind::OptionButton: return new QRadioButton(FromUtf8(row.caption), parent);
+    case Kind::OptionButton: return new OptionButton(FromUtf8(row.caption), parent);
     case Kind::CommandButton: {
         auto* button = new QPushButton(FromUtf8(row.caption), parent);
         button->setAutoDefault(true);  // Enter, like the space bar, presses the focused button
@@ -198,7 +221,7 @@ void Form::Impl::Load() {
                 widget->resize(image->pixmap().deviceIndependentSize().toSize());
             }
         }
-        if (row.kind == Kind::Label && row.auto_size) widget->adjustSize();
+        if (row.kind == Kind::Label && row.auto_size) SizeToCaption(*static_cast<QLabel*>(widget));
         controls.emplace(key, widget);
         Connect(key, widget);
     }
