@@ -7,16 +7,7 @@
 namespace integrali {
 namespace {
 
-using forms::Border;
-using forms::ControlLayout;
-using forms::ControlRef;
-using forms::Font;
-using forms::Kind;
-using forms::kDefault;
-using forms::kNoFocus;
-using forms::kNoIndex;
-using forms::kNoPicture;
-using forms::kWindowFont;
+using namespace forms;  // the vocabulary of the layout table
 
 constexpr Font kFinestra{"MS Sans Serif", 12, true};
 constexpr Font kGrande{"MS Sans Serif", 13.5, true};
@@ -24,7 +15,6 @@ constexpr std::uint32_t kBlu = 0x00FF0000;
 constexpr std::uint32_t kGrigio = 0x00C0C0C0;
 constexpr std::string_view kTabella{risorse::kTabella};
 constexpr std::string_view kSegnoIntegrale{risorse::kSegnoIntegrale};
-constexpr Border kNoBorder = Border::None;
 
 // Option6 to Option8 carry one further colour, 0x00FF0000, that has no effect
 // on an option button here, so the table does not hold it. Label5 carries a

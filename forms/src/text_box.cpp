@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <optional>
 #include <utility>
 
 namespace integrali::forms {
@@ -54,30 +55,27 @@ void TextBox::SetKeyPress(KeyPress handler) {
     key_press_ = std::move(handler);
 }
 
-QString TextBox::Filter(const QString& typed) {
+std::optional<QString> TextBox::Filter(const QString& typed) {
+    if (!key_press_ || typed.isEmpty()) return std::nullopt;
     QString kept;
     for (const QChar c : typed) {
         auto code = static_cast<KeyAscii>(c.unicode());
         key_press_(code);
         if (code != 0) kept.append(QChar(static_cast<char16_t>(code)));
     }
+    if (kept == typed) return std::nullopt;
     return kept;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    const QString typed = TypedCharacters(*event);
-    if (!key_press_ || typed.isEmpty()) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const QString kept = Filter(typed);
-    if (kept == typed) {
+    const std::optional<QString> kept = Filter(TypedCharacters(*event));
+    if (!kept) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     event->accept();
     // A handler that changed a code types the new character instead.
-    for (const QChar c : kept) {
+    for (const QChar c : *kept) {
         if (c.unicode() == kBackspace) {
             backspace();
         } else if (c.isPrint()) {
@@ -87,18 +85,13 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (!key_press_ || committed.isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    const QString kept = Filter(committed);
-    if (kept == committed) {
+    const std::optional<QString> kept = Filter(event->commitString());
+    if (!kept) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    filtered.setCommitString(*kept, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "integrali/forms/form.h"
 
@@ -30,8 +31,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    // Runs KeyPress for each character; returns what the handler let through.
-    QString Filter(const QString& typed);
+    // Runs KeyPress for each typed character. Returns the characters to type
+    // in their place, or nothing when the key goes on as it came (no handler,
+    // no character, or every code left as it was).
+    std::optional<QString> Filter(const QString& typed);
 
     KeyPress key_press_;
 };

@@ -8,15 +8,7 @@
 namespace integrali {
 namespace {
 
-using forms::Border;
-using forms::ControlLayout;
-using forms::Font;
-using forms::Kind;
-using forms::kDefault;
-using forms::kNoFocus;
-using forms::kNoIndex;
-using forms::kNoPicture;
-using forms::kWindowFont;
+using namespace forms;  // the vocabulary of the layout table
 
 constexpr Font kGrande{"MS Sans Serif", 13.5, true};
 constexpr Font kPiccolo{"MS Sans Serif", 9.75, true};
@@ -24,7 +16,6 @@ constexpr Font kTitolo{"Verdana", 72, true};
 constexpr Font kDescrizione{"Verdana", 18, true};
 constexpr std::uint32_t kBlu = 0x00FF0000;
 constexpr std::string_view kTabella{risorse::kTabella};
-constexpr Border kNoBorder = Border::None;
 
 // clang-format off
 constexpr std::array<ControlLayout, 7> kControlli{{

@@ -22,6 +22,7 @@ struct Font {
 };
 
 enum class Border { None, FixedSingle };
+inline constexpr Border kNoBorder = Border::None;
 
 inline constexpr int kNoIndex = -1;              // a control that is no member of a control array
 inline constexpr int kNoFocus = -1;              // images carry no focus index
