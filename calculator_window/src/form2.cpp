@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "form2_layout.h"
 #include "integrali/calculator_window.h"
 #include "integrali/evaluation.h"
 

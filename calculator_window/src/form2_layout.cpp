@@ -1,7 +1,7 @@
 // The stored layout of the calculator window, control by control.
 #include <array>
 
-#include "integrali/calculator_window.h"
+#include "form2_layout.h"
 #include "integrali/resources.h"
 
 namespace integrali {

@@ -1,4 +1,4 @@
-#include "integrali/forms/fonts.h"
+#include "fonts.h"
 
 #include <QStringList>
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "integrali/forms/fonts.h"
+#include "fonts.h"
 #include "text_box.h"
 
 namespace integrali::forms {

@@ -1,5 +1,7 @@
 #include "integrali/start_window.h"
 
+#include "form1_layout.h"
+
 namespace integrali {
 
 Form1::Form1() : forms::Form(Form1Layout()) {

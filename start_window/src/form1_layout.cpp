@@ -2,8 +2,8 @@
 // stack down.
 #include <array>
 
+#include "form1_layout.h"
 #include "integrali/resources.h"
-#include "integrali/start_window.h"
 
 namespace integrali {
 namespace {

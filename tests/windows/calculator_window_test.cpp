@@ -303,6 +303,14 @@ private slots:
         QCOMPARE(result()->text().size(), caption.size());
     }
 
+    void pastedTextChangesZ1LikeTypedText() {
+        evaluate(4, "", "1");
+        QApplication::clipboard()->setText("x5");
+        field("Text1")->paste();
+        QCOMPARE(field("Text1")->text(), QStringLiteral("x5"));
+        QCOMPARE(result()->text(), kSixBlanks);
+    }
+
     void noOptionSelectedChangesNothing() {
         pressCalcolo();
         QCOMPARE(result()->text(), QString());

@@ -39,7 +39,4 @@ private:
     forms::ErrorReport DescribeError(const std::exception& error) const override;
 };
 
-// The stored layout of the calculator window.
-const forms::FormLayout& Form2Layout();
-
 }  // namespace integrali

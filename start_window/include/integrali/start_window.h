@@ -23,7 +23,4 @@ private:
     std::unique_ptr<Form2> form2_;
 };
 
-// The stored layout of the start window.
-const forms::FormLayout& Form1Layout();
-
 }  // namespace integrali

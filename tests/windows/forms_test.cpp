@@ -1,0 +1,85 @@
+// The forms layer on a window of its own: what the program's two windows do
+// not show on their own.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <vector>
+
+#include "integrali/forms/error_box.h"
+#include "integrali/forms/form.h"
+
+namespace {
+
+using namespace integrali::forms;
+
+constexpr std::array<ControlLayout, 3> kControls{{
+    {"Text1", kNoIndex, Kind::TextBox, "", 0, 0, 1500, 495, kWindowFont, kDefault, kDefault, false, 0,
+     kNoPicture, kNoBorder},
+    {"Command1", kNoIndex, Kind::CommandButton, "Prova", 0, 600, 1500, 495, kWindowFont, kDefault,
+     kDefault, false, 1, kNoPicture, kNoBorder},
+    {"Image1", kNoIndex, Kind::Image, "", 0, 1200, 300, 150, kWindowFont, kDefault, kDefault, false,
+     kNoFocus, ":/no/such/picture.bmp", kNoBorder},
+}};
+constexpr FormLayout kLayout{"Prova", "Prova", kDefault, kWindowFont, 4680, 3195, kControls, {}};
+
+class TestForm : public Form {
+public:
+    TestForm() : Form(kLayout) {
+        // A handler may hand back another character in place of the typed one.
+        OnKeyPress("Text1", [](KeyAscii& KeyAscii) {
+            if (KeyAscii == 'a') KeyAscii = 'b';
+        });
+        // Label9 is no control of this window.
+        OnClick("Command1", [this] { SetCaption("Label9", "x"); });
+    }
+};
+
+}  // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestForm> form_;
+
+private slots:
+    void init() {
+        form_ = std::make_unique<TestForm>();
+        form_->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form_->window()));
+    }
+    void cleanup() { form_.reset(); }
+
+    void aPictureThatCannotBeLoadedShowsWhiteAtTheStoredSize() {
+        auto* image = qobject_cast<QLabel*>(form_->control("Image1"));
+        const QImage shown = image->pixmap().toImage();
+        QCOMPARE(shown.size(), QSize(20, 10));
+        QCOMPARE(image->size(), QSize(20, 10));
+        for (const QPoint p : {QPoint(0, 0), QPoint(19, 9), QPoint(10, 5)}) {
+            QCOMPARE(shown.pixelColor(p), QColor(Qt::white));
+        }
+    }
+
+    void keyPressTypesTheCharacterTheHandlerHandsBack() {
+        auto* text = qobject_cast<QLineEdit*>(form_->control("Text1"));
+        QTest::keyClicks(text, "xay");
+        QCOMPARE(text->text(), QStringLiteral("xby"));
+    }
+
+    void aFailedCallOnAControlIsARunTimeError() {
+        std::vector<ErrorReport> reports;
+        const auto previous = SetErrorBox([&](const ErrorReport& r) { reports.push_back(r); });
+        QTest::mouseClick(qobject_cast<QPushButton*>(form_->control("Command1")), Qt::LeftButton);
+        SetErrorBox(previous);
+        QCOMPARE(reports.size(), std::size_t{1});
+        QCOMPARE(reports.front().number, kErrorNoSuchControl);
+        QVERIFY(form_->window()->isVisible());
+    }
+};
+
+QTEST_MAIN(FormsTest)
+#include "forms_test.moc"
