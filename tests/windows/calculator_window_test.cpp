@@ -23,6 +23,8 @@ namespace {
 
 const QString kSixBlanks(6, QLatin1Char(' '));
 const QString kSevenBlanks(7, QLatin1Char(' '));
+// What each key filter case types first, into the field under test.
+const QString kBeforeTheKey = QStringLiteral("12");
 
 }  // namespace
 
@@ -31,6 +33,8 @@ class CalculatorWindowTest : public QObject {
 
 private:
     std::unique_ptr<integrali::Form2> form_;
+    // Errors no test asked for; the modal box would wait for a user.
+    std::vector<integrali::forms::ErrorReport> unexpectedErrors_;
 
     QWidget* window() const { return form_->window(); }
     QLineEdit* field(const char* name) const {
@@ -71,12 +75,19 @@ private slots:
 
     void init() {
         QLocale::setDefault(QLocale::c());
+        unexpectedErrors_.clear();
+        integrali::forms::SetErrorBox(
+            [this](const integrali::forms::ErrorReport& r) { unexpectedErrors_.push_back(r); });
         form_ = std::make_unique<integrali::Form2>();
         form_->Show();
         QVERIFY(QTest::qWaitForWindowActive(window()));
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        integrali::forms::SetErrorBox({});
+        QVERIFY2(unexpectedErrors_.empty(), unexpectedErrors_.empty() ? "" : unexpectedErrors_.front().text.c_str());
+    }
 
     void opensAsDesigned() {
         QCOMPARE(window()->windowTitle(), QStringLiteral("combo1."));
@@ -196,7 +207,7 @@ private slots:
             QString selected;
         };
         const Qt::KeyboardModifiers none;
-        const QString discarded = "12";
+        const QString& discarded = kBeforeTheKey;
         const std::vector<Case> cases{
             {"digit 0", Qt::Key_0, none, "0", "10", 2, ""},
             {"digit 9", Qt::Key_9, none, "9", "19", 2, ""},
@@ -240,7 +251,7 @@ private slots:
         QFETCH(QString, selected);
         QLineEdit* box = this->field(field.toLatin1().constData());
         box->clear();
-        type(field.toLatin1().constData(), "12");
+        type(field.toLatin1().constData(), kBeforeTheKey);
         QApplication::clipboard()->setText("7");
         choose(1);
         box->setFocus();
@@ -253,7 +264,7 @@ private slots:
         QCOMPARE(box->selectedText(), selected);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("7"));
         const bool limit = field == "Text1" || field == "Text2";
-        QCOMPARE(result()->text(), limit && text != discardedText() ? kSixBlanks : QString());
+        QCOMPARE(result()->text(), limit && text != kBeforeTheKey ? kSixBlanks : QString());
     }
 
     void keyFilterAcceptsTextsWithSeveralSignsAndPoints() {
@@ -436,9 +447,6 @@ private slots:
         pressCalcolo();
         QCOMPARE(result()->text(), shown);
     }
-
-private:
-    static QString discardedText() { return QStringLiteral("12"); }
 };
 
 QTEST_MAIN(CalculatorWindowTest)

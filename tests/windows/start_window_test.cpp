@@ -9,7 +9,10 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "integrali/forms/error_box.h"
 #include "integrali/resources.h"
 #include "integrali/start_window.h"
 
@@ -18,6 +21,8 @@ class StartWindowTest : public QObject {
 
 private:
     std::unique_ptr<integrali::Form1> form_;
+    // Errors are not expected here; the modal box would wait for a user.
+    std::vector<std::string> errors_;
 
     QPushButton* button() const { return qobject_cast<QPushButton*>(form_->control("Command1")); }
 
@@ -63,7 +68,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { integrali::risorse::inizializza(); }
+    void initTestCase() {
+        integrali::risorse::inizializza();
+        integrali::forms::SetErrorBox(
+            [this](const integrali::forms::ErrorReport& r) { errors_.push_back(r.text); });
+    }
 
     void init() {
         QLocale::setDefault(QLocale::c());
@@ -75,6 +84,7 @@ private slots:
     void cleanup() {
         form_.reset();
         QCOMPARE(calculatorWindows().size(), 0);
+        QCOMPARE(errors_, std::vector<std::string>{});
     }
 
     void opensAsDesigned() {
