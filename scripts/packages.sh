@@ -1,13 +1,11 @@
 # Debian packages the project needs, and a helper that installs them.
 # Sourced by scripts/test.sh and scripts/run.sh.
 
-# Building and running the program. Configuring the project also finds the
-# test and benchmark frameworks, so their development packages come along.
+# Building and running the program (configured without tests and benchmarks).
 INTEGRALI_PACKAGES_RUN=(
   g++ cmake ninja-build
   qt6-base-dev
   fonts-dejavu-core fonts-liberation
-  libgtest-dev libbenchmark-dev
 )
 
 # Building and passing the tests (adds the test frameworks, the benchmark

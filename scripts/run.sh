@@ -5,12 +5,12 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 integrali_install "${INTEGRALI_PACKAGES_RUN[@]}"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build --parallel --target integrali
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DINTEGRALI_BENCH=OFF
+cmake --build build-run --parallel --target integrali
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
-  echo "The program is built (build/start_window/integrali) but needs a graphical session to run." >&2
+  echo "The program is built (build-run/start_window/integrali) but needs a graphical session to run." >&2
   exit 1
 fi
-exec build/start_window/integrali
+exec build-run/start_window/integrali

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "binary.h"
 #include "icon.h"
@@ -53,7 +56,9 @@ class WindowsResources : public ::testing::Test {
       error_ = "no C preprocessor (cpp) was found for the resource compiler";
       return;
     }
-    const std::string output = std::string(INTEGRALI_TEST_OUTPUT_DIR) + "/integrali.res";
+    // One file per process: ctest runs the cases of this suite side by side.
+    const std::string output =
+        std::string(INTEGRALI_TEST_OUTPUT_DIR) + "/integrali-" + std::to_string(::getpid()) + ".res";
     const std::string command = "\"" + windres + "\" --preprocessor=\"" + preprocessor + "\" -O res -i \"" +
                                 resource_path("integrali.rc").string() + "\" -o \"" + output + "\"";
     if (std::system(command.c_str()) != 0) {
@@ -61,6 +66,7 @@ class WindowsResources : public ::testing::Test {
       return;
     }
     resources_ = parse_res(read_file(output));
+    std::remove(output.c_str());
   }
 
   void SetUp() override {
