@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cmath>
-#include <limits>
 
 #include "integrali/evaluation.h"
 

@@ -271,23 +271,18 @@ void Form::Impl::Stack() const {
 // The focus order follows the focus indices; the window opens with the focus
 // on the first control that can take it.
 void Form::Impl::Focus() const {
-    std::vector<const ControlLayout*> order;
+    std::vector<std::pair<int, QWidget*>> order;  // focus index, control
     for (const ControlLayout& row : layout.controls) {
         QWidget* widget = Find(Key(row.name, row.index));
         if (IsWindowed(row.kind)) {
-            order.push_back(&row);
+            order.emplace_back(row.focus_index, widget);
         } else {
             widget->setFocusPolicy(Qt::NoFocus);
         }
     }
-    std::sort(order.begin(), order.end(), [](const ControlLayout* a, const ControlLayout* b) {
-        return a->focus_index < b->focus_index;
-    });
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(Find(Key(order[i - 1]->name, order[i - 1]->index)),
-                             Find(Key(order[i]->name, order[i]->index)));
-    }
-    if (!order.empty()) Find(Key(order.front()->name, order.front()->index))->setFocus();
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    if (!order.empty()) order.front().second->setFocus();
 }
 
 Form::Form(const FormLayout& layout) : d_(new Impl{*this, layout, {}, {}, {}, {}, {}}) {}

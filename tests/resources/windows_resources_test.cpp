@@ -3,13 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "binary.h"
 #include "icon.h"
@@ -46,27 +42,14 @@ std::vector<Resource> parse_res(const Bytes& res) {
 class WindowsResources : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::string windres = INTEGRALI_WINDRES;
-    if (windres.empty() || windres.ends_with("NOTFOUND")) {
-      error_ = "x86_64-w64-mingw32-windres was not found: install binutils-mingw-w64-x86-64";
+    const std::string compiled = INTEGRALI_COMPILED_RESOURCES;
+    if (compiled.empty()) {
+      error_ =
+          "the resource script was not compiled: install binutils-mingw-w64-x86-64 and cpp "
+          "(x86_64-w64-mingw32-windres and a C preprocessor) and configure again";
       return;
     }
-    const std::string preprocessor = INTEGRALI_RC_PREPROCESSOR;
-    if (preprocessor.empty() || preprocessor.ends_with("NOTFOUND")) {
-      error_ = "no C preprocessor (cpp) was found for the resource compiler";
-      return;
-    }
-    // One file per process: ctest runs the cases of this suite side by side.
-    const std::string output =
-        std::string(INTEGRALI_TEST_OUTPUT_DIR) + "/integrali-" + std::to_string(::getpid()) + ".res";
-    const std::string command = "\"" + windres + "\" --preprocessor=\"" + preprocessor + "\" -O res -i \"" +
-                                resource_path("integrali.rc").string() + "\" -o \"" + output + "\"";
-    if (std::system(command.c_str()) != 0) {
-      error_ = "the resource compiler failed: " + command;
-      return;
-    }
-    resources_ = parse_res(read_file(output));
-    std::remove(output.c_str());
+    resources_ = parse_res(read_file(compiled));
   }
 
   void SetUp() override {
