@@ -15,9 +15,15 @@
 // environment, so they hold under any optimisation.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 
 #include "integrali/evaluation.h"
+
+// Every step must be rounded to double before the next one uses it. A build
+// that keeps intermediates in wider registers (the x87 unit of 32-bit x86)
+// changes iteration counts and sums; it needs SSE2 arithmetic for doubles.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must not carry excess precision");
 
 namespace integrali::detail {
 

@@ -89,9 +89,31 @@ struct Dettaglio {
     double z_fallita = 0;                              // z of the failing iteration
 };
 
-// Runs the rectangle sum of row 1 to 8 and reports its course instead of throwing.
-// Throws std::invalid_argument for a row outside 1 to 8.
+// How a rectangle sum is spread over threads. Whatever the values, the result
+// is the one the sum gives on a single thread, bit for bit.
+struct Suddivisione {
+    int thread = 0;                  // 0: one per processor the process may run on
+    std::int64_t blocco = 4096;      // iterations of one block, 1 to 65536
+    int blocchi_per_thread = 16;     // blocks laid out per thread in one round
+};
+
+// Runs the rectangle sum of row 1 to 8 and reports its course instead of
+// throwing. A long interval is spread over every processor the process may run
+// on; a short one runs on the calling thread. Throws std::invalid_argument for
+// a row outside 1 to 8.
 Dettaglio somma_rettangoli(int riga, double z1, double z2, double n);
+// The same, spread as given; the calling thread is one of the threads.
+Dettaglio somma_rettangoli(int riga, double z1, double z2, double n, const Suddivisione& suddivisione);
+// The sum as it is defined: every iteration in order on the calling thread.
+Dettaglio somma_sequenziale(int riga, double z1, double z2, double n);
+
+// The processors the process may run on (its affinity mask); at least 1.
+int processori_disponibili() noexcept;
+
+// The z after `passi` advances from z, each one the rounded addition
+// z + 0.000001, as the rectangle sum takes them; counted where the advance is
+// constant rather than walked.
+double avanza(double z, std::int64_t passi) noexcept;
 
 // Number entry: the longest leading part of the text that reads as a number
 // (an optional "+" or "-", digits, at most one "."; no exponent, no blanks);

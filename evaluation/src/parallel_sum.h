@@ -1,0 +1,246 @@
+// The rectangle sum spread over threads, with the result, bit for bit, that
+// one thread gets (rectangle_sum.h).
+//
+// The interval is cut into blocks of `blocco` iterations, laid out a round of
+// blocks at a time. Each round has three stages:
+//
+// - Layout, on one thread: the first z of every block, found from the one
+//   before by avanza() without walking, and a guess of the binade somma will
+//   be in when the block begins (somma so far plus the integrand at each
+//   block's first z times the block's width).
+// - Work, on every thread, a block at a time: the block walks its own z by
+//   repeated addition, stores its products and counts them in units of the
+//   guessed binade's last place (exact_sum.h). It stops at the first product
+//   that is not finite, at the end of the interval, or where z stands still.
+// - Apply, on one thread, the blocks in order: a block must begin at the z the
+//   block before left; its counted units are added to somma when they vouch for
+//   the additions one by one, otherwise its stored products are added one by
+//   one. The first failure in order ends the sum, and nothing after it counts.
+//
+// Memory is one round of blocks, whatever the interval. The threads live as
+// long as the evaluation; they meet at a barrier between rounds, whose
+// completion step applies one round and lays out the next.
+#pragma once
+
+#include <atomic>
+#include <barrier>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "exact_sum.h"
+#include "rectangle_sum.h"
+
+namespace integrali::detail {
+
+template <template <class> class Riga>
+class SommaABlocchi {
+public:
+    // `inizio` <= `fine`: at least one iteration runs.
+    SommaABlocchi(double inizio, double fine, double n, int thread, std::int64_t blocco, int blocchi_per_giro)
+        : fine_(fine), n_(n), thread_(thread), blocco_(blocco),
+          blocchi_(static_cast<std::size_t>(blocchi_per_giro)),
+          prodotti_(static_cast<std::size_t>(blocchi_per_giro) * static_cast<std::size_t>(blocco)),
+          z_(inizio) {
+        d_.prima_z = inizio;
+    }
+
+    Dettaglio esegui() {
+        prepara_giro();
+        std::barrier barriera(thread_, [this]() noexcept {
+            applica_giro();
+            if (!finita_) prepara_giro();
+            prossimo_.store(0, std::memory_order_relaxed);
+        });
+        const auto lavora = [this, &barriera] {
+            do {
+                for (int k; (k = prossimo_.fetch_add(1, std::memory_order_relaxed)) < attivi_;) calcola(k);
+                barriera.arrive_and_wait();
+            } while (!finita_);
+        };
+        {
+            std::vector<std::jthread> aiutanti;
+            aiutanti.reserve(static_cast<std::size_t>(thread_ - 1));
+            for (int t = 1; t < thread_; ++t) {
+                try {
+                    aiutanti.emplace_back(lavora);
+                } catch (const std::system_error&) {
+                    // No more threads to be had: the barrier waits for those started.
+                    for (; t < thread_; ++t) barriera.arrive_and_drop();
+                }
+            }
+            lavora();
+        }
+        return d_;
+    }
+
+private:
+    enum class Esito : unsigned char {
+        Pieno,   // every iteration of the block ran; z_dopo begins the next one
+        Finito,  // z passed the end of the interval
+        Guasto,  // the product at index `conteggio` is not finite
+        Stallo,  // the last advance gave z back
+    };
+
+    // One cache line or more each, so that threads finishing neighbouring blocks do not share one.
+    struct alignas(64) Blocco {
+        // Layout.
+        double z_inizio = 0.0;
+        int esponente = kNessunEsponente;
+        // Work.
+        Esito esito = Esito::Pieno;
+        std::int64_t conteggio = 0;  // products stored
+        double z_ultima = 0.0;       // z of the last product stored
+        double z_dopo = 0.0;         // z after the last advance; the failing z for Guasto
+        double prodotto_guasto = 0.0;
+        Unita unita;
+    };
+
+    double* prodotti(int k) noexcept { return prodotti_.data() + static_cast<std::size_t>(k) * blocco_; }
+
+    void prepara_giro() noexcept {
+        double z = z_;
+        double stima = somma_;
+        int k = 0;
+        for (; k < static_cast<int>(blocchi_.size()) && z <= fine_; ++k) {
+            Blocco& b = blocchi_[k];
+            b.z_inizio = z;
+            b.esponente = (stima != 0.0 && std::isfinite(stima)) ? std::ilogb(stima) : kNessunEsponente;
+            const double valore = Riga<Diretto>::valore(z, n_);
+            if (std::isfinite(valore)) stima += valore * kPasso * static_cast<double>(blocco_);
+            z = avanza(z, blocco_);
+        }
+        attivi_ = k;
+    }
+
+    void calcola(int k) noexcept {
+        Blocco& b = blocchi_[k];
+        double* const p = prodotti(k);
+        Esito esito = Esito::Pieno;
+        double z = b.z_inizio;
+        double z_ultima = 0.0;
+        double prodotto_guasto = 0.0;
+        std::int64_t i = 0;
+        for (; i < blocco_; ++i) {
+            if (!(z <= fine_)) {
+                esito = Esito::Finito;
+                break;
+            }
+            const double prodotto = Riga<Diretto>::valore(z, n_) * kPasso;
+            if (!std::isfinite(prodotto)) [[unlikely]] {
+                esito = Esito::Guasto;
+                prodotto_guasto = prodotto;
+                break;
+            }
+            p[i] = prodotto;
+            z_ultima = z;
+            const double prossima = z + kPasso;
+            if (prossima == z) [[unlikely]] {
+                ++i;
+                esito = Esito::Stallo;
+                break;
+            }
+            z = prossima;
+        }
+        b.esito = esito;
+        b.conteggio = i;
+        b.z_ultima = z_ultima;
+        b.z_dopo = z;
+        b.prodotto_guasto = prodotto_guasto;
+        // Counted apart from the walk, which calls the library's functions and
+        // so keeps nothing in registers across them.
+        b.unita = conta_unita(p, i, b.esponente);
+    }
+
+    void applica_giro() noexcept {
+        for (int k = 0; k < attivi_ && !finita_; ++k) applica(k);
+    }
+
+    void applica(int k) noexcept {
+        Blocco& b = blocchi_[k];
+        if (b.z_inizio != z_) [[unlikely]] {
+            // The layout's z was not the one the walk reached: do the block again from there.
+            b.z_inizio = z_;
+            b.esponente = kNessunEsponente;
+            calcola(k);
+        }
+        const double* p = prodotti(k);
+        if (b.conteggio > 0 && !aggiungi_unita(somma_, b.unita)) {
+            for (std::int64_t i = 0; i < b.conteggio; ++i) {
+                const double nuova = p[i] + somma_;
+                if (!std::isfinite(nuova)) [[unlikely]] {
+                    iterazioni_ += i;
+                    double z = b.z_inizio;
+                    for (std::int64_t j = 0; j < i; ++j) z = z + kPasso;
+                    fallisce(guasto_dell_iterazione<Riga>(z, n_, p[i]), z);
+                    return;
+                }
+                somma_ = nuova;
+            }
+        }
+        iterazioni_ += b.conteggio;
+        if (b.conteggio > 0) ultima_z_ = b.z_ultima;
+        switch (b.esito) {
+        case Esito::Pieno:
+            z_ = b.z_dopo;
+            if (!(z_ <= fine_)) finisce();
+            break;
+        case Esito::Finito: finisce(); break;
+        case Esito::Guasto:
+            fallisce(guasto_dell_iterazione<Riga>(b.z_dopo, n_, b.prodotto_guasto), b.z_dopo);
+            break;
+        case Esito::Stallo: fallisce({TipoErrore::Overflow, Fase::Avanzamento}, b.z_ultima); break;
+        }
+    }
+
+    void finisce() noexcept {
+        finita_ = true;
+        d_.iterazioni = iterazioni_;
+        d_.somma = somma_;
+        d_.ultima_z = ultima_z_;
+    }
+
+    void fallisce(Guasto g, double z) noexcept {
+        finita_ = true;
+        d_.iterazioni = iterazioni_;
+        d_.somma = somma_;
+        d_.fallita = true;
+        d_.tipo = g.tipo;
+        d_.fase = g.fase;
+        d_.z_fallita = z;
+    }
+
+    // The interval and the division of work; fixed.
+    const double fine_;
+    const double n_;
+    const int thread_;
+    const std::int64_t blocco_;
+    std::vector<Blocco> blocchi_;
+    std::vector<double> prodotti_;
+
+    // The round in work: blocks 0 to attivi_ - 1, handed out by prossimo_.
+    // Written only in the barrier's completion step, read by every thread after it.
+    int attivi_ = 0;
+    std::atomic<int> prossimo_{0};
+
+    // The sum as the blocks applied so far left it.
+    double z_;  // the z of the next iteration
+    double somma_ = 0.0;
+    std::int64_t iterazioni_ = 0;
+    double ultima_z_ = 0.0;
+    bool finita_ = false;
+    Dettaglio d_;
+};
+
+// The rectangle sum with the interval spread over `thread` threads, the
+// calling thread one of them.
+template <template <class> class Riga>
+Dettaglio somma_parallela(double z1, double z2, double n, int thread, std::int64_t blocco, int blocchi_per_giro) {
+    const double inizio = z1 + kScarto;
+    if (!(inizio <= z2)) return somma<Riga>(z1, z2, n);  // no iteration at all
+    return SommaABlocchi<Riga>(inizio, z2, n, thread, blocco, blocchi_per_giro).esegui();
+}
+
+}  // namespace integrali::detail
