@@ -2,6 +2,7 @@
 // not show on their own.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,18 @@ public:
     }
 };
 
+// Records the keys pressed that reach a widget.
+class KeyRecorder : public QObject {
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+};
+
 }  // namespace
 
 class FormsTest : public QObject {
@@ -68,6 +81,28 @@ private slots:
         auto* text = qobject_cast<QLineEdit*>(form_->control("Text1"));
         QTest::keyClicks(text, "xay");
         QCOMPARE(text->text(), QStringLiteral("xby"));
+    }
+
+    // Alt and the Super key make menu and system keys: the field types nothing
+    // and the window gets the key.
+    void keysWithAltOrSuperGoOnToTheWindow_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reachesWindow");
+        QTest::newRow("a, typed") << int(Qt::NoModifier) << "b" << false;
+        QTest::newRow("Alt+a") << int(Qt::AltModifier) << "" << true;
+        QTest::newRow("Super+a") << int(Qt::MetaModifier) << "" << true;
+    }
+    void keysWithAltOrSuperGoOnToTheWindow() {
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(bool, reachesWindow);
+        auto* field = qobject_cast<QLineEdit*>(form_->control("Text1"));
+        KeyRecorder window;
+        form_->window()->installEventFilter(&window);
+        QTest::keyClick(field, Qt::Key_A, Qt::KeyboardModifiers::fromInt(modifiers));
+        QCOMPARE(field->text(), text);
+        QCOMPARE(window.keys.contains(Qt::Key_A), reachesWindow);
     }
 
     void aFailedCallOnAControlIsARunTimeError() {
