@@ -125,6 +125,21 @@ private slots:
         }
     }
 
+    // The whole stored rectangle answers the mouse, beside the caption too.
+    void optionSelectedByAClickNearItsRightEdge_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 1; row <= 8; ++row) QTest::addRow("Option%d", row) << row;
+    }
+    void optionSelectedByAClickNearItsRightEdge() {
+        QFETCH(int, row);
+        evaluate(row == 4 ? 1 : 4, "", "1");
+        QVERIFY(!result()->text().trimmed().isEmpty());
+        QRadioButton* button = option(row);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 2, button->height() / 2));
+        QCOMPARE(selectedOptions(), std::vector<int>{row});
+        QCOMPARE(result()->text(), QString());
+    }
+
     void controlRectangles_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("pixels");
