@@ -4,7 +4,7 @@
 # Building and running the program (configured without tests and benchmarks).
 INTEGRALI_PACKAGES_RUN=(
   g++ cmake ninja-build
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation
 )
 
