@@ -9,12 +9,14 @@ INTEGRALI_PACKAGES_RUN=(
 )
 
 # Building and passing the tests (adds the test frameworks, the benchmark
-# library, an X server for the end-to-end test and the resource compiler).
+# library, an X server for the end-to-end test, the resource compiler and the
+# desktop entry validator).
 INTEGRALI_PACKAGES_TEST=(
   "${INTEGRALI_PACKAGES_RUN[@]}"
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils
   binutils-mingw-w64-x86-64 cpp
+  desktop-file-utils
 )
 
 integrali_install() {

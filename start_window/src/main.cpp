@@ -9,6 +9,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     integrali::forms::LoadQtTranslations();
+    // The desktop entry that Linux desktops show the windows under, with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("integrali"));
     integrali::risorse::inizializza();
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(integrali::risorse::kIcona)));
     integrali::Form1 form1;
