@@ -4,17 +4,19 @@
 # Building and running the program (configured without tests and benchmarks).
 INTEGRALI_PACKAGES_RUN=(
   g++ cmake ninja-build
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n
   fonts-dejavu-core fonts-liberation
 )
 
 # Building and passing the tests (adds the test frameworks, the benchmark
-# library, an X server for the end-to-end test and the resource compiler).
+# library, an X server for the end-to-end test, the resource compiler and the
+# desktop entry validator).
 INTEGRALI_PACKAGES_TEST=(
   "${INTEGRALI_PACKAGES_RUN[@]}"
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-utils
   binutils-mingw-w64-x86-64 cpp
+  desktop-file-utils
 )
 
 integrali_install() {

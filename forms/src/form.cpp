@@ -66,12 +66,15 @@ private:
 
 // The option buttons directly on a window form one group. Qt lets only the
 // focused button of such a group keep its place in the Tab chain; here every
-// button keeps it, so Tab visits each option in the focus order.
+// button keeps it, so Tab visits each option in the focus order. The whole
+// stored rectangle answers the mouse, not only the indicator and caption.
 class OptionButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
     void focusInEvent(QFocusEvent* event) override {
         QRadioButton::focusInEvent(event);
         for (auto* sibling : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {

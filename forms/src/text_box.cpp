@@ -35,11 +35,8 @@ QString TypedCharacters(const QKeyEvent& event) {
     default:
         break;
     }
-    if (control) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-            return QString(QChar(static_cast<char16_t>(key - Qt::Key_A + 1)));
-        }
-        return {};
+    if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return QString(QChar(static_cast<char16_t>(key - Qt::Key_A + 1)));
     }
     QString typed = event.text();
     // Keys without a character of their own may still carry control codes.
@@ -67,10 +64,30 @@ std::optional<QString> TextBox::Filter(const QString& typed) {
     return kept;
 }
 
+void TextBox::Forward(QKeyEvent& event, const QString& text) {
+    if (event.text() == text) {
+        QLineEdit::keyPressEvent(&event);
+        return;
+    }
+    QKeyEvent carrying(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                       event.nativeVirtualKey(), event.nativeModifiers(), text, event.isAutoRepeat(),
+                       static_cast<quint16>(event.count()), event.device());
+    QLineEdit::keyPressEvent(&carrying);
+    event.setAccepted(carrying.isAccepted());
+}
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    const std::optional<QString> kept = Filter(TypedCharacters(*event));
+    // Menu and system keys: the field does nothing with them, the window may.
+    if (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
+    const QString typed = TypedCharacters(*event);
+    const std::optional<QString> kept = Filter(typed);
     if (!kept) {
-        QLineEdit::keyPressEvent(event);
+        // The key goes on as KeyPress left it: the line edit types, deletes,
+        // moves or runs its shortcut, but never with text KeyPress did not see.
+        Forward(*event, typed);
         return;
     }
     event->accept();

@@ -2,11 +2,15 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "integrali/forms/translations.h"
 #include "integrali/resources.h"
 #include "integrali/start_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    integrali::forms::LoadQtTranslations();
+    // The desktop entry that Linux desktops show the windows under, with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("integrali"));
     integrali::risorse::inizializza();
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(integrali::risorse::kIcona)));
     integrali::Form1 form1;

@@ -125,6 +125,21 @@ private slots:
         }
     }
 
+    // The whole stored rectangle answers the mouse, beside the caption too.
+    void optionSelectedByAClickNearItsRightEdge_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 1; row <= 8; ++row) QTest::addRow("Option%d", row) << row;
+    }
+    void optionSelectedByAClickNearItsRightEdge() {
+        QFETCH(int, row);
+        evaluate(row == 4 ? 1 : 4, "", "1");
+        QVERIFY(!result()->text().trimmed().isEmpty());
+        QRadioButton* button = option(row);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() - 2, button->height() / 2));
+        QCOMPARE(selectedOptions(), std::vector<int>{row});
+        QCOMPARE(result()->text(), QString());
+    }
+
     void controlRectangles_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("pixels");
@@ -228,6 +243,20 @@ private slots:
             {"Ctrl+X (24)", Qt::Key_X, Qt::ControlModifier, "\x18", discarded, 1, "2"},
             {"Ctrl+Z (26)", Qt::Key_Z, Qt::ControlModifier, "\x1a", discarded, 1, "2"},
             {"Ctrl+V without text", Qt::Key_V, Qt::ControlModifier, "", discarded, 1, "2"},
+            // Alt and the Super key make menu and system keys, which type nothing
+            // even where a digit would pass; Ctrl leaves the keypad's text to the filter.
+            {"Alt+a", Qt::Key_A, Qt::AltModifier, "a", discarded, 1, "2"},
+            {"Alt+e", Qt::Key_E, Qt::AltModifier, "e", discarded, 1, "2"},
+            {"Alt+comma", Qt::Key_Comma, Qt::AltModifier, ",", discarded, 1, "2"},
+            {"Alt+accented e", Qt::Key_Egrave, Qt::AltModifier, QString(QChar(0xE8)), discarded, 1, "2"},
+            {"Alt+superscript two", Qt::Key_twosuperior, Qt::AltModifier, QString(QChar(0xB2)), discarded, 1,
+             "2"},
+            {"Alt+digit 5", Qt::Key_5, Qt::AltModifier, "5", discarded, 1, "2"},
+            {"Super+a", Qt::Key_A, Qt::MetaModifier, "a", discarded, 1, "2"},
+            {"Ctrl+keypad *", Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier, "*", discarded, 1,
+             "2"},
+            {"Ctrl+keypad /", Qt::Key_Slash, Qt::ControlModifier | Qt::KeypadModifier, "/", discarded, 1, "2"},
+            {"Ctrl+keypad 5", Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier, "5", "15", 2, ""},
             {"Delete, carrying 127", Qt::Key_Delete, none, "\x7f", "1", 1, ""},
             {"Left", Qt::Key_Left, none, "", "12", 0, ""},
             {"Home", Qt::Key_Home, none, "", "12", 0, ""},

@@ -1,16 +1,22 @@
 // The forms layer on a window of its own: what the program's two windows do
 // not show on their own.
+#include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "integrali/forms/error_box.h"
 #include "integrali/forms/form.h"
+#include "integrali/forms/translations.h"
 
 namespace {
 
@@ -38,6 +44,18 @@ public:
     }
 };
 
+// Records the keys pressed that reach a widget.
+class KeyRecorder : public QObject {
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+};
+
 }  // namespace
 
 class FormsTest : public QObject {
@@ -48,6 +66,8 @@ private:
 
 private slots:
     void init() {
+        QLocale::setDefault(QLocale::c());
+        LoadQtTranslations();
         form_ = std::make_unique<TestForm>();
         form_->Show();
         QVERIFY(QTest::qWaitForWindowActive(form_->window()));
@@ -68,6 +88,57 @@ private slots:
         auto* text = qobject_cast<QLineEdit*>(form_->control("Text1"));
         QTest::keyClicks(text, "xay");
         QCOMPARE(text->text(), QStringLiteral("xby"));
+    }
+
+    // Alt and the Super key make menu and system keys: the field types nothing
+    // and the window gets the key.
+    void keysWithAltOrSuperGoOnToTheWindow_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reachesWindow");
+        QTest::newRow("a, typed") << int(Qt::NoModifier) << "b" << false;
+        QTest::newRow("Alt+a") << int(Qt::AltModifier) << "" << true;
+        QTest::newRow("Super+a") << int(Qt::MetaModifier) << "" << true;
+    }
+    void keysWithAltOrSuperGoOnToTheWindow() {
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(bool, reachesWindow);
+        auto* field = qobject_cast<QLineEdit*>(form_->control("Text1"));
+        KeyRecorder window;
+        form_->window()->installEventFilter(&window);
+        QTest::keyClick(field, Qt::Key_A, Qt::KeyboardModifiers::fromInt(modifiers));
+        QCOMPARE(field->text(), text);
+        QCOMPARE(window.keys.contains(Qt::Key_A), reachesWindow);
+    }
+
+    // Qt's own texts follow the locale; without its translations they stay
+    // English and nothing else changes.
+    void contextMenuOfATextBoxInTheUsersLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << true
+                                 << QStringList{"Ann&ulla", "&Rifai", "&Taglia", "&Copia", "&Incolla", "Elimina",
+                                                "Seleziona tutto"};
+        QTest::newRow("no translation (Esperanto)")
+            << QLocale(QLocale::Esperanto) << false
+            << QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"};
+    }
+    void contextMenuOfATextBoxInTheUsersLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, actions);
+        QLocale::setDefault(locale);
+        QCOMPARE(LoadQtTranslations(), loaded);
+        auto* field = qobject_cast<QLineEdit*>(form_->control("Text1"));
+        const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        QStringList shown;
+        for (const QAction* action : menu->actions()) {
+            // The text ends in the shortcut after a tab.
+            if (!action->isSeparator()) shown << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+        QCOMPARE(shown, actions);
     }
 
     void aFailedCallOnAControlIsARunTimeError() {

@@ -1,0 +1,61 @@
+# Run by CTest: cmake -D BUILD_DIR=... -D PREFIX=... -D VALIDATE=... -P install_test.cmake
+
+function(fail)
+  string(JOIN "" message ${ARGN})
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  fail("cmake --install failed:\n" "${output}")
+endif()
+
+# The desktop entry passes the validator without errors or warnings (hints are
+# advice and only shown).
+set(entry "${PREFIX}/share/applications/integrali.desktop")
+if(NOT EXISTS "${entry}")
+  fail("no desktop entry at " "${entry}")
+endif()
+if(NOT VALIDATE)
+  fail("desktop-file-validate is not installed")
+endif()
+execute_process(COMMAND "${VALIDATE}" "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(output)
+  message(STATUS "${output}")
+endif()
+if(NOT result EQUAL 0 OR output MATCHES "(error|warning): ")
+  fail("the desktop entry does not validate:\n" "${output}")
+endif()
+
+# The entry starts the installed program and names the installed icon.
+file(STRINGS "${entry}" exec REGEX "^Exec=")
+file(STRINGS "${entry}" icon REGEX "^Icon=")
+string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" exec "${exec}")
+string(REGEX REPLACE "^Icon=" "" icon "${icon}")
+execute_process(COMMAND test -x "${PREFIX}/bin/${exec}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  fail("Exec=" "${exec}" ": no such program in " "${PREFIX}/bin")
+endif()
+
+# Each icon is a PNG of its theme folder's size.
+foreach(size 16 32)
+  set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${icon}.png")
+  if(NOT EXISTS "${png}")
+    fail("Icon=" "${icon}" ": no " "${png}")
+  endif()
+  file(READ "${png}" header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 signature)
+  string(SUBSTRING "${header}" 24 8 chunk)
+  string(SUBSTRING "${header}" 32 8 width)
+  string(SUBSTRING "${header}" 40 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT chunk STREQUAL "49484452")
+    fail("${png}" " is no PNG")
+  endif()
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    fail("${png}" " is " "${width}" " x " "${height}" ", not " "${size}" " x " "${size}")
+  endif()
+endforeach()
