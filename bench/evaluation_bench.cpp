@@ -1,12 +1,30 @@
-// Time per iteration of the rectangle sum of each row, over an interval of
-// about a million iterations inside the row's domain, next to a plain loop of
-// the same double operations without the failure checks.
+// Time per iteration of the rectangle sums.
 //
 //   build/bench/evaluation_bench
 //
-// The "per_z" counter is the time of one iteration.
+// Confronto/<row>/<interval>: the sum as it is defined, on one thread, and the
+// sum the program runs (somma_rettangoli: spread over the processors when the
+// interval is long enough), side by side in one run and checked equal bit for
+// bit. Counters: seq_ns and par_ns, the best time of one iteration of each;
+// speedup, their ratio; threads, the threads the program uses for the interval.
+// The reported time is the parallel evaluation's.
+//
+// Indipendenti: one sequential sum per processor at once, nothing shared: the
+// most any spreading of one sum could reach on this machine (per_z is the
+// combined time of one iteration).
+//
+// Riga/<row>, CicloSemplice<row>, QuadratoConPow: one thread, about a million
+// iterations: the frame against a plain loop of the same double operations
+// without the failure checks, and the square as a general power call.
+#include <algorithm>
+#include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +36,7 @@ struct Intervallo {
     double z1, z2, n;
 };
 
+// About a million iterations inside the row's domain.
 Intervallo intervallo(int riga) {
     switch (riga) {
     case 2:
@@ -28,18 +47,93 @@ Intervallo intervallo(int riga) {
     }
 }
 
+// Long: 5 * 10^7 iterations for rows 1, 2, 4 and 5, 10^7 for row 7; rows 3, 6
+// and 8 live in (-1, 1), whose whole width is 2 * 10^6 iterations.
+// Medium: 10^6. Short: 10^3.
+Intervallo lungo(int riga) {
+    switch (riga) {
+    case 2:
+    case 5: return {1.0, 51.0, 0.0};
+    case 3:
+    case 6: return {-0.9999, 0.9999, 0.0};
+    case 7: return {0.0, 10.0, 2.5};
+    case 8: return {-0.9999, 0.9999, 2.0};
+    default: return {0.0, 50.0, 0.0};
+    }
+}
+
+Intervallo corto(int riga) {
+    const Intervallo i = intervallo(riga);
+    return {i.z1, i.z1 + 0.001, i.n};
+}
+
 void per_iterazione(benchmark::State& state, std::int64_t iterazioni) {
     state.counters["per_z"] = benchmark::Counter(static_cast<double>(iterazioni),
                                                  benchmark::Counter::kIsIterationInvariantRate |
                                                      benchmark::Counter::kInvert);
 }
 
+double secondi(auto&& lavoro) {
+    const auto inizio = std::chrono::steady_clock::now();
+    lavoro();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+}
+
+bool uguali(const integrali::Dettaglio& a, const integrali::Dettaglio& b) {
+    return a.iterazioni == b.iterazioni && std::bit_cast<std::uint64_t>(a.somma) == std::bit_cast<std::uint64_t>(b.somma) &&
+           std::bit_cast<std::uint64_t>(a.ultima_z) == std::bit_cast<std::uint64_t>(b.ultima_z) &&
+           a.fallita == b.fallita && a.fase == b.fase;
+}
+
+// The two runs alternate, so that both meet the same state of the machine;
+// the best of each counts.
+void BM_Confronto(benchmark::State& state, int riga, Intervallo i) {
+    double sequenziale = std::numeric_limits<double>::infinity();
+    double parallela = sequenziale;
+    std::int64_t iterazioni = 1;
+    for (auto _ : state) {
+        integrali::Dettaglio s, p;
+        sequenziale = std::min(sequenziale, secondi([&] { s = integrali::somma_sequenziale(riga, i.z1, i.z2, i.n); }));
+        const double t = secondi([&] { p = integrali::somma_rettangoli(riga, i.z1, i.z2, i.n); });
+        parallela = std::min(parallela, t);
+        state.SetIterationTime(t);
+        if (!uguali(s, p)) {
+            state.SkipWithError("the parallel sum differs from the sequential one");
+            return;
+        }
+        iterazioni = std::max<std::int64_t>(s.iterazioni, 1);
+    }
+    const double n = static_cast<double>(iterazioni);
+    state.counters["seq_ns"] = sequenziale / n * 1e9;
+    state.counters["par_ns"] = parallela / n * 1e9;
+    state.counters["speedup"] = sequenziale / parallela;
+    state.counters["threads"] = integrali::thread_per_intervallo(i.z1, i.z2);
+    state.counters["iterations"] = n;
+}
+
+void BM_Indipendenti(benchmark::State& state) {
+    const int thread = integrali::processori_disponibili();
+    const Intervallo i = intervallo(1);
+    std::int64_t iterazioni = 0;
+    for (auto _ : state) {
+        std::vector<std::jthread> tutti;
+        for (int t = 0; t < thread; ++t) {
+            tutti.emplace_back([&] { benchmark::DoNotOptimize(integrali::somma_sequenziale(1, i.z1, i.z2, i.n).somma); });
+        }
+        tutti.clear();
+        iterazioni = integrali::somma_sequenziale(1, i.z1, i.z2, i.n).iterazioni * thread;
+    }
+    per_iterazione(state, iterazioni);
+    state.counters["threads"] = thread;
+}
+BENCHMARK(BM_Indipendenti)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_Riga(benchmark::State& state) {
     const int riga = static_cast<int>(state.range(0));
     const Intervallo i = intervallo(riga);
     std::int64_t iterazioni = 0;
     for (auto _ : state) {
-        const integrali::Dettaglio d = integrali::somma_rettangoli(riga, i.z1, i.z2, i.n);
+        const integrali::Dettaglio d = integrali::somma_sequenziale(riga, i.z1, i.z2, i.n);
         benchmark::DoNotOptimize(d.somma);
         iterazioni = d.iterazioni;
     }
@@ -100,6 +194,31 @@ void BM_QuadratoConPow(benchmark::State& state) {
 }
 BENCHMARK(BM_QuadratoConPow)->Unit(benchmark::kMillisecond);
 
+void registra_confronti() {
+    struct Lunghezza {
+        const char* nome;
+        Intervallo (*intervallo)(int riga);
+        int ripetizioni;
+    };
+    const Lunghezza lunghezze[] = {{"long", lungo, 3}, {"medium", intervallo, 30}, {"short", corto, 20000}};
+    for (int riga = 1; riga <= 8; ++riga) {
+        for (const Lunghezza& l : lunghezze) {
+            const std::string nome = "Confronto/" + std::to_string(riga) + "/" + l.nome;
+            benchmark::RegisterBenchmark(nome.c_str(), BM_Confronto, riga, l.intervallo(riga))
+                ->Iterations(l.ripetizioni)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registra_confronti();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

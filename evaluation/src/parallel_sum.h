@@ -17,21 +17,20 @@
 //   the additions one by one, otherwise its stored products are added one by
 //   one. The first failure in order ends the sum, and nothing after it counts.
 //
-// Memory is one round of blocks, whatever the interval. The threads live as
-// long as the evaluation; they meet at a barrier between rounds, whose
-// completion step applies one round and lays out the next.
+// Memory is one round of blocks, whatever the interval. The threads are the
+// process's team of helpers and the calling thread; they meet at a barrier
+// between rounds, whose completion step applies one round and lays out the next.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <cmath>
 #include <cstdint>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "exact_sum.h"
 #include "rectangle_sum.h"
+#include "thread_team.h"
 
 namespace integrali::detail {
 
@@ -43,36 +42,27 @@ public:
         : fine_(fine), n_(n), thread_(thread), blocco_(blocco),
           blocchi_(static_cast<std::size_t>(blocchi_per_giro)),
           prodotti_(static_cast<std::size_t>(blocchi_per_giro) * static_cast<std::size_t>(blocco)),
+          tratti_per_blocco_(static_cast<int>((blocco + kTratto - 1) / kTratto)),
+          unita_(static_cast<std::size_t>(blocchi_per_giro) * static_cast<std::size_t>(tratti_per_blocco_)),
           z_(inizio) {
         d_.prima_z = inizio;
     }
 
     Dettaglio esegui() {
+        Squadra::Turno turno = Squadra::del_processo().prenota(thread_ - 1);
+        const int thread = turno.aiutanti() + 1;
+        Barriera barriera(thread);
         prepara_giro();
-        std::barrier barriera(thread_, [this]() noexcept {
-            applica_giro();
-            if (!finita_) prepara_giro();
-            prossimo_.store(0, std::memory_order_relaxed);
-        });
-        const auto lavora = [this, &barriera] {
+        turno.esegui([this, &barriera] {
             do {
                 for (int k; (k = prossimo_.fetch_add(1, std::memory_order_relaxed)) < attivi_;) calcola(k);
-                barriera.arrive_and_wait();
+                barriera.arriva([this] {
+                    applica_giro();
+                    if (!finita_) prepara_giro();
+                    prossimo_.store(0, std::memory_order_relaxed);
+                });
             } while (!finita_);
-        };
-        {
-            std::vector<std::jthread> aiutanti;
-            aiutanti.reserve(static_cast<std::size_t>(thread_ - 1));
-            for (int t = 1; t < thread_; ++t) {
-                try {
-                    aiutanti.emplace_back(lavora);
-                } catch (const std::system_error&) {
-                    // No more threads to be had: the barrier waits for those started.
-                    for (; t < thread_; ++t) barriera.arrive_and_drop();
-                }
-            }
-            lavora();
-        }
+        });
         return d_;
     }
 
@@ -88,29 +78,47 @@ private:
     struct alignas(64) Blocco {
         // Layout.
         double z_inizio = 0.0;
-        int esponente = kNessunEsponente;
+        double stima = 0.0;  // somma guessed at the block's start and end; 0: no guess
+        double stima_dopo = 0.0;
         // Work.
         Esito esito = Esito::Pieno;
         std::int64_t conteggio = 0;  // products stored
         double z_ultima = 0.0;       // z of the last product stored
         double z_dopo = 0.0;         // z after the last advance; the failing z for Guasto
         double prodotto_guasto = 0.0;
-        Unita unita;
     };
 
+    // A block's products are counted in stretches, each for the binade guessed
+    // at its start, so that where somma passes from one binade to the next only
+    // one stretch is added one by one.
+    static constexpr std::int64_t kTratto = 512;
+
     double* prodotti(int k) noexcept { return prodotti_.data() + static_cast<std::size_t>(k) * blocco_; }
+    Unita* unita(int k) noexcept { return unita_.data() + static_cast<std::size_t>(k) * tratti_per_blocco_; }
+
+    // The integrand at z for the guesses alone; 0 where it fails.
+    double stima_valore(double z) const noexcept {
+        const double v = Riga<Diretto>::valore(z, n_);
+        return std::isfinite(v) ? v : 0.0;
+    }
 
     void prepara_giro() noexcept {
+        // somma at each block's start, guessed by trapezoids over the blocks.
+        const double larghezza = kPasso * static_cast<double>(blocco_);
         double z = z_;
         double stima = somma_;
+        double valore = stima_valore(z);
         int k = 0;
         for (; k < static_cast<int>(blocchi_.size()) && z <= fine_; ++k) {
             Blocco& b = blocchi_[k];
             b.z_inizio = z;
-            b.esponente = (stima != 0.0 && std::isfinite(stima)) ? std::ilogb(stima) : kNessunEsponente;
-            const double valore = Riga<Diretto>::valore(z, n_);
-            if (std::isfinite(valore)) stima += valore * kPasso * static_cast<double>(blocco_);
-            z = avanza(z, blocco_);
+            const double z_dopo = avanza(z, blocco_);
+            const double valore_dopo = stima_valore(z_dopo);
+            b.stima = stima;
+            stima += (valore + valore_dopo) * 0.5 * larghezza;
+            b.stima_dopo = stima;
+            z = z_dopo;
+            valore = valore_dopo;
         }
         attivi_ = k;
     }
@@ -151,7 +159,14 @@ private:
         b.prodotto_guasto = prodotto_guasto;
         // Counted apart from the walk, which calls the library's functions and
         // so keeps nothing in registers across them.
-        b.unita = conta_unita(p, i, b.esponente);
+        Unita* u = unita(k);
+        for (std::int64_t da = 0; da < i; da += kTratto) {
+            // Linear between the guesses at the block's ends.
+            const double stima =
+                b.stima + (b.stima_dopo - b.stima) * (static_cast<double>(da) / static_cast<double>(blocco_));
+            const int esponente = (stima != 0.0 && std::isfinite(stima)) ? std::ilogb(stima) : kNessunEsponente;
+            u[da / kTratto] = conta_unita(p + da, std::min(kTratto, i - da), esponente);
+        }
     }
 
     void applica_giro() noexcept {
@@ -163,12 +178,15 @@ private:
         if (b.z_inizio != z_) [[unlikely]] {
             // The layout's z was not the one the walk reached: do the block again from there.
             b.z_inizio = z_;
-            b.esponente = kNessunEsponente;
+            b.stima = b.stima_dopo = 0.0;
             calcola(k);
         }
         const double* p = prodotti(k);
-        if (b.conteggio > 0 && !aggiungi_unita(somma_, b.unita)) {
-            for (std::int64_t i = 0; i < b.conteggio; ++i) {
+        const Unita* u = unita(k);
+        for (std::int64_t da = 0; da < b.conteggio; da += kTratto) {
+            if (aggiungi_unita(somma_, u[da / kTratto])) continue;
+            const std::int64_t a = std::min(da + kTratto, b.conteggio);
+            for (std::int64_t i = da; i < a; ++i) {
                 const double nuova = p[i] + somma_;
                 if (!std::isfinite(nuova)) [[unlikely]] {
                     iterazioni_ += i;
@@ -219,6 +237,8 @@ private:
     const std::int64_t blocco_;
     std::vector<Blocco> blocchi_;
     std::vector<double> prodotti_;
+    const int tratti_per_blocco_;
+    std::vector<Unita> unita_;
 
     // The round in work: blocks 0 to attivi_ - 1, handed out by prossimo_.
     // Written only in the barrier's completion step, read by every thread after it.

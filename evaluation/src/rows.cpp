@@ -44,14 +44,8 @@ Dettaglio suddivisa(const Riga& r, double z1, double z2, double n, const Suddivi
     return r.parallela(z1, z2, n, thread, blocco, thread * per_thread);
 }
 
-// The sum on as many threads as the interval's length pays for: about one
-// iteration per 0.000001 of it.
 Dettaglio automatica(const Riga& r, double z1, double z2, double n) {
-    const double iterazioni = (z2 - z1) / detail::kPasso;
-    if (!(iterazioni >= 2 * kIterazioniPerThread)) return r.sequenziale(z1, z2, n);
-    const int processori = processori_disponibili();
-    const double utili = std::min(iterazioni / kIterazioniPerThread, static_cast<double>(processori));
-    const int thread = static_cast<int>(utili);
+    const int thread = thread_per_intervallo(z1, z2);
     if (thread <= 1) return r.sequenziale(z1, z2, n);
     return suddivisa(r, z1, z2, n, Suddivisione{.thread = thread});
 }
@@ -90,6 +84,14 @@ Dettaglio somma_rettangoli(int riga, double z1, double z2, double n, const Suddi
 
 Dettaglio somma_sequenziale(int riga, double z1, double z2, double n) {
     return riga_numero(riga).sequenziale(z1, z2, n);
+}
+
+// As many threads as the interval's length pays for, at about one iteration per
+// 0.000001 of it (fewer where z is so large that the advance is longer).
+int thread_per_intervallo(double z1, double z2) noexcept {
+    const double iterazioni = (z2 - z1) / detail::kPasso;
+    if (!(iterazioni >= 2 * kIterazioniPerThread)) return 1;
+    return static_cast<int>(std::min(iterazioni / kIterazioniPerThread, static_cast<double>(processori_disponibili())));
 }
 
 int processori_disponibili() noexcept {

@@ -94,7 +94,7 @@ struct Dettaglio {
 struct Suddivisione {
     int thread = 0;                  // 0: one per processor the process may run on
     std::int64_t blocco = 4096;      // iterations of one block, 1 to 65536
-    int blocchi_per_thread = 16;     // blocks laid out per thread in one round
+    int blocchi_per_thread = 8;      // blocks laid out per thread in one round
 };
 
 // Runs the rectangle sum of row 1 to 8 and reports its course instead of
@@ -109,6 +109,11 @@ Dettaglio somma_sequenziale(int riga, double z1, double z2, double n);
 
 // The processors the process may run on (its affinity mask); at least 1.
 int processori_disponibili() noexcept;
+
+// The threads somma_rettangoli and the row procedures spread the interval from
+// z1 to z2 over: 1 (the calling thread alone) below about 131,072 iterations,
+// then one per 65,536 iterations up to every processor the process may run on.
+int thread_per_intervallo(double z1, double z2) noexcept;
 
 // The z after `passi` advances from z, each one the rounded addition
 // z + 0.000001, as the rectangle sum takes them; counted where the advance is
