@@ -9,10 +9,6 @@
 // speedup, their ratio; threads, the threads the program uses for the interval.
 // The reported time is the parallel evaluation's.
 //
-// Indipendenti: one sequential sum per processor at once, nothing shared: the
-// most any spreading of one sum could reach on this machine (per_z is the
-// combined time of one iteration).
-//
 // Riga/<row>, CicloSemplice<row>, QuadratoConPow: one thread, about a million
 // iterations: the frame against a plain loop of the same double operations
 // without the failure checks, and the square as a general power call.
@@ -23,8 +19,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -110,23 +104,6 @@ void BM_Confronto(benchmark::State& state, int riga, Intervallo i) {
     state.counters["threads"] = integrali::thread_per_intervallo(i.z1, i.z2);
     state.counters["iterations"] = n;
 }
-
-void BM_Indipendenti(benchmark::State& state) {
-    const int thread = integrali::processori_disponibili();
-    const Intervallo i = intervallo(1);
-    std::int64_t iterazioni = 0;
-    for (auto _ : state) {
-        std::vector<std::jthread> tutti;
-        for (int t = 0; t < thread; ++t) {
-            tutti.emplace_back([&] { benchmark::DoNotOptimize(integrali::somma_sequenziale(1, i.z1, i.z2, i.n).somma); });
-        }
-        tutti.clear();
-        iterazioni = integrali::somma_sequenziale(1, i.z1, i.z2, i.n).iterazioni * thread;
-    }
-    per_iterazione(state, iterazioni);
-    state.counters["threads"] = thread;
-}
-BENCHMARK(BM_Indipendenti)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Riga(benchmark::State& state) {
     const int riga = static_cast<int>(state.range(0));
