@@ -19,26 +19,29 @@ Unita conta_unita(const double* prodotti, std::int64_t quanti, int esponente) no
     // p / u, exact: a product by a power of two, far from both ends of the range.
     const double scala = std::ldexp(1.0, 52 - esponente);
     const double limite = std::ldexp(1.0, 52 - static_cast<int>(std::bit_width(static_cast<std::uint64_t>(quanti))));
-    // The nearest whole number, ties to even, for |q| < 2^51: 1.5 * 2^52 added keeps no fraction.
+    // The nearest whole number, ties to even, for |q| < 2^51: 1.5 * 2^52 added
+    // keeps no fraction. A larger |q| stays about as large, and is refused below.
     constexpr double arrotonda = 0x1.8p52;
-    double totale = 0.0, positivi = 0.0, negativi = 0.0, quota_massima = 0.0, resto_massimo = 0.0;
-#pragma omp simd reduction(+ : totale, positivi, negativi) reduction(max : quota_massima, resto_massimo)
+    double totale = 0.0, minimo = 0.0, massimo = 0.0, resto_massimo = 0.0;
+#pragma omp simd reduction(+ : totale) reduction(min : minimo) reduction(max : massimo, resto_massimo)
     for (std::int64_t i = 0; i < quanti; ++i) {
         const double q = prodotti[i] * scala;
         const double intero = (q + arrotonda) - arrotonda;
-        quota_massima = std::max(quota_massima, std::fabs(q));
         resto_massimo = std::max(resto_massimo, std::fabs(q - intero));  // 0.5 only for a tie
         totale += intero;
-        positivi += std::max(intero, 0.0);
-        negativi += std::min(intero, 0.0);
+        minimo = std::min(minimo, intero);
+        massimo = std::max(massimo, intero);
     }
     // Products are finite, and so is every q.
-    u.valide = quota_massima < limite && resto_massimo < 0.5;
-    if (u.valide) {
-        u.totale = static_cast<std::int64_t>(totale);
-        u.positivi = static_cast<std::int64_t>(positivi);
-        u.negativi = static_cast<std::int64_t>(negativi);
-    }
+    u.valide = -minimo < limite && massimo < limite && resto_massimo < 0.5;
+    if (!u.valide) return u;
+    u.totale = static_cast<std::int64_t>(totale);
+    // Every partial total lies between the sum of the negative counts and the
+    // sum of the positive ones: with counts of one sign, between 0 and the
+    // total; with both signs, within quanti times the largest count of 0.
+    const auto piu_grande = static_cast<std::int64_t>(std::max(-minimo, massimo));
+    u.positivi = minimo >= 0.0 ? u.totale : (massimo <= 0.0 ? 0 : quanti * piu_grande);
+    u.negativi = massimo <= 0.0 ? u.totale : (minimo >= 0.0 ? 0 : -quanti * piu_grande);
     return u;
 }
 

@@ -22,7 +22,7 @@ struct Unita {
     bool valide = false;     // false: no guess, a tie, or a product too large to count
     int esponente = 0;       // e of the binade [2^e, 2^(e+1)) the counts are for
     std::int64_t totale = 0;
-    // Bounds of every partial total: the sums of the positive and of the negative counts.
+    // Bounds of every partial total after each product: at most positivi, at least negativi.
     std::int64_t positivi = 0;
     std::int64_t negativi = 0;
 };
