@@ -5,17 +5,20 @@
 // blocks at a time. Each round has three stages:
 //
 // - Layout, on one thread: the first z of every block, found from the one
-//   before by avanza() without walking, and a guess of the binade somma will
-//   be in when the block begins (somma so far plus the integrand at each
-//   block's first z times the block's width).
+//   before by avanza() without walking, and a guess of somma at the block's
+//   start and end (somma so far plus trapezoids of the integrand over the
+//   blocks). The guesses need not be right; they only make the next stage's
+//   counts useful more often.
 // - Work, on every thread, a block at a time: the block walks its own z by
-//   repeated addition, stores its products and counts them in units of the
-//   guessed binade's last place (exact_sum.h). It stops at the first product
-//   that is not finite, at the end of the interval, or where z stands still.
+//   repeated addition from its first z, stores its products, and counts them,
+//   in stretches, in units of the last place of the binade guessed for each
+//   stretch (exact_sum.h). It stops at the first product that is not finite,
+//   at the end of the interval, or where z stands still.
 // - Apply, on one thread, the blocks in order: a block must begin at the z the
-//   block before left; its counted units are added to somma when they vouch for
-//   the additions one by one, otherwise its stored products are added one by
-//   one. The first failure in order ends the sum, and nothing after it counts.
+//   block before left (otherwise it is walked again from there); a stretch's
+//   counted units are added to somma when they vouch for the additions one by
+//   one, otherwise its stored products are added one by one. The first failure
+//   in order ends the sum, and nothing after it counts.
 //
 // Memory is one round of blocks, whatever the interval. The threads are the
 // process's team of helpers and the calling thread; they meet at a barrier
