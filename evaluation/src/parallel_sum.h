@@ -21,12 +21,14 @@
 //   in order ends the sum, and nothing after it counts.
 //
 // Memory is one round of blocks, whatever the interval. The threads are the
-// process's team of helpers and the calling thread; they meet at a barrier
-// between rounds, whose completion step applies one round and lays out the next.
+// calling thread and the process's team of helpers, as many of them as wake in
+// time; the thread that finishes a round's last block applies the round and
+// lays out the next.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -53,19 +55,9 @@ public:
 
     Dettaglio esegui() {
         Squadra::Turno turno = Squadra::del_processo().prenota(thread_ - 1);
-        const int thread = turno.aiutanti() + 1;
-        Barriera barriera(thread);
         prepara_giro();
-        turno.esegui([this, &barriera] {
-            do {
-                for (int k; (k = prossimo_.fetch_add(1, std::memory_order_relaxed)) < attivi_;) calcola(k);
-                barriera.arriva([this] {
-                    applica_giro();
-                    if (!finita_) prepara_giro();
-                    prossimo_.store(0, std::memory_order_relaxed);
-                });
-            } while (!finita_);
-        });
+        apri_giro(0);
+        turno.esegui([this] { partecipa(); });
         return d_;
     }
 
@@ -129,17 +121,21 @@ private:
     void calcola(int k) noexcept {
         Blocco& b = blocchi_[k];
         double* const p = prodotti(k);
+        // The thread's own copies: the loop reads them after every call.
+        const double fine = fine_;
+        const double n = n_;
+        const std::int64_t blocco = blocco_;
         Esito esito = Esito::Pieno;
         double z = b.z_inizio;
         double z_ultima = 0.0;
         double prodotto_guasto = 0.0;
         std::int64_t i = 0;
-        for (; i < blocco_; ++i) {
-            if (!(z <= fine_)) {
+        for (; i < blocco; ++i) {
+            if (!(z <= fine)) {
                 esito = Esito::Finito;
                 break;
             }
-            const double prodotto = Riga<Diretto>::valore(z, n_) * kPasso;
+            const double prodotto = Riga<Diretto>::valore(z, n) * kPasso;
             if (!std::isfinite(prodotto)) [[unlikely]] {
                 esito = Esito::Guasto;
                 prodotto_guasto = prodotto;
@@ -172,8 +168,66 @@ private:
         }
     }
 
+    // The blocks of a round are handed out one at a time to whichever thread
+    // asks; the thread that finishes a round's last block applies the round and
+    // lays out the next, while the others wait for it. No thread waits for
+    // another that has not come yet: a helper that wakes late joins the round
+    // in work, or finds the sum over.
+    void partecipa() noexcept {
+        for (;;) {
+            const std::uint32_t giro = giro_.load(std::memory_order_acquire);
+            if (finita_.load(std::memory_order_acquire)) return;
+            for (Presa presa; (presa = prendi(giro)).blocco >= 0;) {
+                calcola(presa.blocco);
+                if (fatti_.fetch_add(1, std::memory_order_acq_rel) + 1 == presa.blocchi) completa(giro);
+            }
+            attendi(std::chrono::milliseconds(20), [&] { return giro_.load(std::memory_order_acquire) != giro; },
+                    [&] {
+                        while (giro_.load(std::memory_order_acquire) == giro)
+                            giro_.wait(giro, std::memory_order_acquire);
+                    });
+        }
+    }
+
+    // The round in work, its number of blocks and the next block to hand out, in one word.
+    static std::uint64_t giro_in_opera(std::uint32_t giro, int blocchi, int prossimo) noexcept {
+        return std::uint64_t{giro} << 32 | std::uint64_t(static_cast<std::uint32_t>(blocchi)) << 16 |
+               static_cast<std::uint32_t>(prossimo);
+    }
+
+    struct Presa {
+        int blocco = -1;  // -1: none left in the round
+        int blocchi = 0;  // the round's number of blocks
+    };
+
+    Presa prendi(std::uint32_t giro) noexcept {
+        std::uint64_t v = prossimo_.load(std::memory_order_acquire);
+        for (;;) {
+            const auto blocchi = static_cast<int>((v >> 16) & 0xffff);
+            const auto indice = static_cast<int>(v & 0xffff);
+            if (static_cast<std::uint32_t>(v >> 32) != giro || indice >= blocchi) return {};
+            if (prossimo_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+                return {indice, blocchi};
+        }
+    }
+
+    void apri_giro(std::uint32_t giro) noexcept {
+        fatti_.store(0, std::memory_order_relaxed);
+        prossimo_.store(giro_in_opera(giro, attivi_, 0), std::memory_order_release);
+    }
+
+    void completa(std::uint32_t giro) noexcept {
+        applica_giro();
+        if (!finita_.load(std::memory_order_relaxed)) {
+            prepara_giro();
+            apri_giro(giro + 1);
+        }
+        giro_.store(giro + 1, std::memory_order_release);
+        giro_.notify_all();
+    }
+
     void applica_giro() noexcept {
-        for (int k = 0; k < attivi_ && !finita_; ++k) applica(k);
+        for (int k = 0; k < attivi_ && !finita_.load(std::memory_order_relaxed); ++k) applica(k);
     }
 
     void applica(int k) noexcept {
@@ -217,20 +271,20 @@ private:
     }
 
     void finisce() noexcept {
-        finita_ = true;
         d_.iterazioni = iterazioni_;
         d_.somma = somma_;
         d_.ultima_z = ultima_z_;
+        finita_.store(true, std::memory_order_release);
     }
 
     void fallisce(Guasto g, double z) noexcept {
-        finita_ = true;
         d_.iterazioni = iterazioni_;
         d_.somma = somma_;
         d_.fallita = true;
         d_.tipo = g.tipo;
         d_.fase = g.fase;
         d_.z_fallita = z;
+        finita_.store(true, std::memory_order_release);
     }
 
     // The interval and the division of work; fixed.
@@ -243,17 +297,20 @@ private:
     const int tratti_per_blocco_;
     std::vector<Unita> unita_;
 
-    // The round in work: blocks 0 to attivi_ - 1, handed out by prossimo_.
-    // Written only in the barrier's completion step, read by every thread after it.
+    // The round in work: blocks 0 to attivi_ - 1 (attivi_ is the completing
+    // thread's own; the others read the count from prossimo_).
+    // Each on a cache line of its own, away from what the walks read.
     int attivi_ = 0;
-    std::atomic<int> prossimo_{0};
+    alignas(64) std::atomic<std::uint64_t> prossimo_{0};
+    alignas(64) std::atomic<int> fatti_{0};         // blocks of the round finished
+    alignas(64) std::atomic<std::uint32_t> giro_{0};  // the round in work; the next one once a round is applied
+    alignas(64) std::atomic<bool> finita_{false};
 
     // The sum as the blocks applied so far left it.
     double z_;  // the z of the next iteration
     double somma_ = 0.0;
     std::int64_t iterazioni_ = 0;
     double ultima_z_ = 0.0;
-    bool finita_ = false;
     Dettaglio d_;
 };
 

@@ -38,9 +38,10 @@ const Riga& riga_numero(int numero) {
 }
 
 Dettaglio suddivisa(const Riga& r, double z1, double z2, double n, const Suddivisione& s) {
-    const int thread = s.thread > 0 ? s.thread : processori_disponibili();
+    // A round holds at most 65,535 blocks.
+    const int thread = std::clamp(s.thread > 0 ? s.thread : processori_disponibili(), 1, 1024);
     const std::int64_t blocco = std::clamp<std::int64_t>(s.blocco, 1, detail::kBloccoMassimo);
-    const int per_thread = std::max(s.blocchi_per_thread, 1);
+    const int per_thread = std::clamp(s.blocchi_per_thread, 1, 64);
     return r.parallela(z1, z2, n, thread, blocco, thread * per_thread);
 }
 

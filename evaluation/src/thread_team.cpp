@@ -37,26 +37,31 @@ void Squadra::Turno::esegui(const std::function<void()>& lavoro) {
         std::lock_guard<std::mutex> blocco(squadra_.stato_);
         squadra_.compito_ = &lavoro;
         squadra_.partecipanti_ = aiutanti_;
-        squadra_.in_corso_.store(aiutanti_, std::memory_order_relaxed);
         ++squadra_.generazione_;
     }
     squadra_.sveglia_.notify_all();
     lavoro();
-    const auto finiti = [this] { return squadra_.in_corso_.load(std::memory_order_acquire) == 0; };
-    attendi(finiti, [&] {
-        std::unique_lock<std::mutex> blocco(squadra_.stato_);
-        squadra_.finito_.wait(blocco, finiti);
+    // Closed to helpers still asleep; wait for those that joined.
+    std::unique_lock<std::mutex> blocco(squadra_.stato_);
+    squadra_.compito_ = nullptr;
+    const auto usciti = [this] { return squadra_.in_corso_.load(std::memory_order_acquire) == 0; };
+    blocco.unlock();
+    attendi(std::chrono::microseconds(500), usciti, [&] {
+        blocco.lock();
+        squadra_.finito_.wait(blocco, usciti);
     });
 }
 
 void Squadra::lavora(int indice) {
-    std::uint64_t eseguita = 0;
+    std::uint64_t vista = 0;
     std::unique_lock<std::mutex> blocco(stato_);
     for (;;) {
-        sveglia_.wait(blocco, [&] { return fine_ || (generazione_ != eseguita && indice < partecipanti_); });
+        sveglia_.wait(blocco, [&] { return fine_ || (generazione_ != vista && indice < partecipanti_); });
         if (fine_) return;
-        eseguita = generazione_;
+        vista = generazione_;
+        if (compito_ == nullptr) continue;  // woke too late: the task is done
         const std::function<void()>& compito = *compito_;
+        in_corso_.fetch_add(1, std::memory_order_relaxed);
         blocco.unlock();
         compito();
         blocco.lock();

@@ -1,4 +1,4 @@
-// The helper threads of the rectangle sums, and the barrier their rounds meet at.
+// The helper threads of the rectangle sums, and how their threads wait.
 #pragma once
 
 #include <atomic>
@@ -31,8 +31,11 @@ public:
         // The helpers ready for this sum: as many as asked for, or fewer when
         // the system would start no more threads.
         int aiutanti() const noexcept { return aiutanti_; }
-        // Runs `lavoro` on every helper and on the calling thread at once, and
-        // returns when all of them have returned.
+        // Runs `lavoro` on the calling thread and on every helper that wakes in
+        // time, and returns when the calling thread's call has returned and
+        // every helper that joined has left. A helper that wakes after that
+        // does not run it: `lavoro` must finish the whole task on whichever
+        // threads run it, the calling thread alone included.
         void esegui(const std::function<void()>& lavoro);
 
     private:
@@ -54,59 +57,33 @@ private:
     std::mutex stato_;
     std::condition_variable sveglia_;
     std::condition_variable finito_;
-    const std::function<void()>* compito_ = nullptr;
+    const std::function<void()>* compito_ = nullptr;  // open to helpers while not null
     std::uint64_t generazione_ = 0;
-    int partecipanti_ = 0;  // helpers 0 to partecipanti_ - 1 run the current task
-    std::atomic<int> in_corso_{0};
+    int partecipanti_ = 0;  // helpers 0 to partecipanti_ - 1 may join the current task
+    std::atomic<int> in_corso_{0};  // helpers running it
     bool fine_ = false;
     std::vector<std::thread> thread_;
 };
 
-// Waits until `pronto` holds: spins for a short while, since the threads waited
-// for are usually about to finish and waking a sleeping thread can take far
-// longer, then sleeps through `dormi`.
+// Waits until `pronto` holds: spins, with a yield now and then for threads
+// that need the processor, for up to `spin`, since the threads waited for are
+// usually about to finish and waking a sleeping thread can take far longer;
+// then sleeps through `dormi`.
 template <class Pronto, class Dormi>
-void attendi(Pronto&& pronto, Dormi&& dormi) {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
+void attendi(std::chrono::microseconds spin, Pronto&& pronto, Dormi&& dormi) {
+    const auto limite = std::chrono::steady_clock::now() + spin;
     for (int giro = 1; !pronto(); ++giro) {
-        if (giro % 64 == 0 && std::chrono::steady_clock::now() > limite) {
-            dormi();
-            return;
+        if (giro % 1024 == 0) {
+            if (std::chrono::steady_clock::now() > limite) {
+                dormi();
+                return;
+            }
+            std::this_thread::yield();
         }
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();
 #endif
     }
 }
-
-// The threads of one sum meet here between rounds: the last to arrive runs the
-// completion step alone, then all go on. Waiting threads spin for a short while
-// before they sleep, since the step between rounds is short and waking a
-// sleeping thread can take far longer.
-class Barriera {
-public:
-    explicit Barriera(int partecipanti) : partecipanti_(partecipanti) {}
-
-    template <class Completamento>
-    void arriva(Completamento&& completa) {
-        const std::uint32_t fase = fase_.load(std::memory_order_acquire);
-        if (arrivati_.fetch_add(1, std::memory_order_acq_rel) + 1 == partecipanti_) {
-            arrivati_.store(0, std::memory_order_relaxed);
-            completa();
-            fase_.store(fase + 1, std::memory_order_release);
-            fase_.notify_all();
-            return;
-        }
-        attendi([&] { return fase_.load(std::memory_order_acquire) != fase; },
-                [&] {
-                    while (fase_.load(std::memory_order_acquire) == fase) fase_.wait(fase, std::memory_order_acquire);
-                });
-    }
-
-private:
-    const int partecipanti_;
-    std::atomic<int> arrivati_{0};
-    std::atomic<std::uint32_t> fase_{0};
-};
 
 }  // namespace integrali::detail
