@@ -92,9 +92,9 @@ struct Dettaglio {
 // How a rectangle sum is spread over threads. Whatever the values, the result
 // is the one the sum gives on a single thread, bit for bit.
 struct Suddivisione {
-    int thread = 0;                  // 0: one per processor the process may run on
+    int thread = 0;                  // 0: one per processor the process may run on; at most 1024
     std::int64_t blocco = 4096;      // iterations of one block, 1 to 65536
-    int blocchi_per_thread = 8;      // blocks laid out per thread in one round
+    int blocchi_per_thread = 8;      // blocks laid out per thread in one round, 1 to 64
 };
 
 // Runs the rectangle sum of row 1 to 8 and reports its course instead of
